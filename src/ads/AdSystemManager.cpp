@@ -22,7 +22,8 @@
 #include "save/refresh/AppRefreshHandler.h"
 #include "save/store/SaveManager.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/UIScreens.h"
 
 namespace zemlin {
@@ -39,10 +40,6 @@ void LogNotInitialised(std::string_view operation) {
 void LogNotRunningForDebug(std::string_view operation) {
     AdSystemLog::LogError(std::string(operation) +
                           " called, but Ad System has not been initialised or debug is switched off!");
-}
-
-Ref<UIScreenController> Screens() {
-    return UIScreenController::Instance();
 }
 
 void EnableAudio() {
@@ -263,14 +260,10 @@ bool AdSystemManager::ShowAd(const AdLocationInfo& location) {
     if (!_adController->Show(location)) {
         return false;
     }
-    const Ref<UIScreenController> screens = Screens();
-    if (!screens) {
-        return true;
-    }
     if (location.adType == AdType::Video) {
-        screens->ShowVideoAdsTransitionOverlay(location);
+        Navigation::ShowVideoAdsTransitionOverlay(location);
     } else {
-        screens->ShowTransitionAdsOverlay();
+        Navigation::ShowTransitionAdsOverlay();
     }
     return true;
 }
@@ -304,14 +297,10 @@ void AdSystemManager::ResetOrientationIfNeeded() {
 }
 
 void AdSystemManager::HideOverlay(AdType adType) {
-    const Ref<UIScreenController> screens = Screens();
-    if (!screens) {
-        return;
-    }
     if (adType == AdType::Video) {
-        screens->HideVideoAdsOverlay(true);
+        Navigation::HideVideoAdsOverlay(true);
     } else {
-        screens->HideAdsOverlay();
+        Navigation::HideAdsOverlay();
     }
 }
 
@@ -356,11 +345,11 @@ void AdSystemManager::ShowedAd(AdType adType, const std::string& providerID, con
                                const AdCacheSlotInfo& slot, const AdLocationInfo& location) {
     UpdateLastShowedProviders(slot, providerID, providerTier, false);
     UpdateLastShowedAdCacheSlots(adType, slot, false);
-    if (const Ref<UIScreenController> screens = Screens()) {
+    if (Navigation::IsInstanced()) {
         if (adType == AdType::Video) {
-            screens->ShowVideoAdsOverlay(slot);
+            Navigation::ShowVideoAdsOverlay(slot);
         } else {
-            screens->ShowAdsOverlay();
+            Navigation::ShowAdsOverlay();
         }
     }
     if (adType == AdType::Video) {
@@ -405,9 +394,7 @@ void AdSystemManager::FailedToShowAd(AdType adType, const std::string&, const st
     }
     // A network may open its video and fail only then, after the sound went off for it.
     EnableAudio();
-    if (const Ref<UIScreenController> screens = Screens()) {
-        screens->QueueErrorMessageSlidein(Strings::Get("SLIDEIN_VIDEO_PLAY_ERROR"));
-    }
+    Navigation::QueueErrorMessageSlidein(Strings::Get("SLIDEIN_VIDEO_PLAY_ERROR"));
     onFailedToShowVideo.Raise(slot, location);
     if (&slot != &AdCacheSlots::UNDETERMINED_SLOT) {
         Cache();

@@ -18,7 +18,7 @@
 #include "storage/logging/QuexDebug.h"
 #include "storage/mapper/GeneralConversion.h"
 #include "storage/mapper/TarvoJson.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/slideins/SlideIn.h"
 
 namespace zemlin {
@@ -213,11 +213,11 @@ void OfferWallManager::Pay(int amount) {
     onPendingRewardsReceived.Raise(amount);
     InventorySave::IncreaseCoins(amount, PAYOUT_SOURCE);
     UserSave::IncrementOfferWallCoinsPaidOut(CURRENT_OFFERWALL_PROVIDER, amount);
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+    if (Navigation::IsInstanced()) {
         SlideIn slideIn;
         slideIn.type = SlideInData::SlideInType::OfferWall;
         slideIn.stringValue = std::to_string(amount);
-        screens->QueueSlideIn(slideIn);
+        Navigation::QueueSlideIn(slideIn);
     }
     SaveManager::Save();
 }

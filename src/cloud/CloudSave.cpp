@@ -35,7 +35,6 @@
 #include "storage/mapper/TarvoSerializer.h"
 #include "storage/objects/FileStorage.h"
 #include "ui/Navigation.h"
-#include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/slideins/SlideIn.h"
 
@@ -545,11 +544,11 @@ void CloudSave::Disable(bool optedOut) {
     UserSave::SetCloudSaveEnabled(false);
     if (optedOut) {
         PreferencesSave::SetCloudSaveOptedOut(true);
-        if (const Ref<UIScreenController> controller = UIScreenController::Instance()) {
+        if (Navigation::IsInstanced()) {
             SlideIn slideIn;
             slideIn.type = SlideInData::SlideInType::CloudSave;
             slideIn.cloudSaveState = CloudSaveState::OptedOut;
-            controller->QueueSlideIn(slideIn);
+            Navigation::QueueSlideIn(slideIn);
         }
         Auth::Reset();
         Auth::SignOut();

@@ -14,7 +14,7 @@
 #include "save/facades/UserSave.h"
 #include "save/refresh/AppRefreshHandler.h"
 #include "save/store/SaveManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/screens/FrontScreen.h"
 
@@ -250,40 +250,37 @@ Routine CloudSave::CommitAsync() {
 }
 
 void CloudSave::StartAppResume() {
-    const Ref<UIScreenController> controller = UIScreenController::Instance();
-    if (!UserSave::cloudSaveEnabled() || !initializedAtStartup() || !controller || controller->IsAnyOverlayActive() ||
-        appResumeRoutineInProgress() || appResumeTimeInterval() < 0) {
+    if (!UserSave::cloudSaveEnabled() || !initializedAtStartup() || !Navigation::IsInstanced() ||
+        Navigation::IsAnyOverlayActive() || appResumeRoutineInProgress() || appResumeTimeInterval() < 0) {
         return;
     }
     CoroutineUtil::StartCoroutine(AppResumeRoutine());
 }
 
 bool CloudSave::AppResumeMayGoAhead() {
-    const Ref<UIScreenController> controller = UIScreenController::Instance();
-    if (!controller || !UserSave::cloudSaveEnabled()) {
+    if (!Navigation::IsInstanced() || !UserSave::cloudSaveEnabled()) {
         return false;
     }
-    const std::optional<std::string> top = controller->GetTopScreenName();
+    const std::optional<std::string> top = Navigation::GetTopScreenName();
     const bool inMenu = top == UIScreens::FRONT_SCREEN || top == UIScreens::GAMEOVER_SCREEN;
     const Ref<Game> game = Game::Instance();
     const bool running = !game || game->IsInGame.Value();
     // A last sync ahead of the clock means the clock has been set back since: waiting for it could take years.
     const Duration sinceSync = CDateTime::UtcNow() - UserSave::latestSuccessfulCloudSaveSyncTime();
     const bool intervalPassed = sinceSync < Duration() || sinceSync.InSeconds() > appResumeTimeInterval();
-    return inMenu && !controller->isShowingPopup() && !running && !controller->IsAnyOverlayActive() && intervalPassed;
+    return inMenu && !Navigation::IsShowingPopup() && !running && !Navigation::IsAnyOverlayActive() && intervalPassed;
 }
 
 Routine CloudSave::AppResumeRoutine() {
     SetAppResumeRoutineInProgress(true);
     while (!AppResumeMayGoAhead()) {
-        const Ref<UIScreenController> controller = UIScreenController::Instance();
-        if ((controller && controller->IsAnyOverlayActive()) || !UserSave::cloudSaveEnabled()) {
+        if (Navigation::IsAnyOverlayActive() || !UserSave::cloudSaveEnabled()) {
             SetAppResumeRoutineInProgress(false);
             co_return;
         }
         co_await NextFrame();
     }
-    UIScreenController::Instance()->ShowCloudSaveOverlay(Strings::Get("CLOUDSAVE_OVERLAY_TEXT"));
+    Navigation::ShowCloudSaveOverlay(Strings::Get("CLOUDSAVE_OVERLAY_TEXT"));
     if (const Shared<CloudWorkingCopy> copy = workingCopy(); copy && state() == CloudSaveState::Conflict) {
         copy->Abort();  // The conflict is found afresh by the update below.
     }
@@ -296,9 +293,9 @@ Routine CloudSave::AppResumeRoutine() {
     }
     co_await RefreshIfPending();
     SetAppResumeRoutineInProgress(false);
-    if (const Ref<UIScreenController> controller = UIScreenController::Instance()) {
-        controller->HideCloudSaveOverlay();
-        if (const Ref<SceneObject> front = controller->GetScreenFromCache(UIScreens::FRONT_SCREEN)) {
+    if (Navigation::IsInstanced()) {
+        Navigation::HideCloudSaveOverlay();
+        if (const Ref<SceneObject> front = Navigation::GetScreenFromCache(UIScreens::FRONT_SCREEN)) {
             if (const Ref<FrontScreen> screen = front->Get<FrontScreen>()) {
                 screen->HandleConflictsAfterAppResume();
             }

@@ -9,7 +9,7 @@
 #include "net/device/DeviceUtility.h"
 #include "social/SocialManager.h"
 #include "social/friends/Friend.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/menus/characters/CharacterScreenManager.h"
 
 namespace zemlin {
@@ -123,13 +123,12 @@ bool SocialManager::FacebookLogin(Callback<bool> onComplete) {
 }
 
 std::string SocialManager::LoginLocation() const {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (!screens) {
+    if (!Navigation::IsInstanced()) {
         return _lastFacebookLoginLocation;
     }
-    std::string location = screens->isShowingPopup() ? screens->GetCurrentPopupName() + " on " : "";
-    const std::string analyticsName = screens->GetTopScreenFlurryName();
-    return location + (analyticsName.empty() ? screens->GetTopScreenName().value_or("") : analyticsName);
+    std::string location = Navigation::IsShowingPopup() ? Navigation::GetCurrentPopupName() + " on " : "";
+    const std::string analyticsName = Navigation::GetTopScreenFlurryName();
+    return location + (analyticsName.empty() ? Navigation::GetTopScreenName().value_or("") : analyticsName);
 }
 
 void SocialManager::ResetTimeLeft(float& lastRealTime, float& timeLeft) {

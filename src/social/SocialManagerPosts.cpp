@@ -9,7 +9,7 @@
 #include "save/facades/PlayerSave.h"
 #include "social/SocialManager.h"
 #include "social/friends/Friend.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/slideins/SlideIn.h"
 
 namespace zemlin {
@@ -85,10 +85,10 @@ void SocialManager::OnBragDialogComplete(const std::optional<ValueMap>& result,
                                          const std::optional<FacebookError>& error) {
     if (Posted(result)) {
         Flurry::LogEvent("Social bragged Facebook");
-        if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        if (Navigation::IsInstanced()) {
             SlideIn slideIn;
             slideIn.type = SlideInData::SlideInType::Brag;
-            screens->QueueSlideIn(slideIn);
+            Navigation::QueueSlideIn(slideIn);
         }
     } else if (error) {
         ShowDialogError();

@@ -4,7 +4,6 @@
 #include "foundation/frames/CoroutineUtil.h"
 #include "run/game/Game.h"
 #include "ui/Navigation.h"
-#include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 
 namespace zemlin {
@@ -12,8 +11,7 @@ namespace zemlin {
 namespace {
 
 bool ApplicationFocused() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    return !screens || screens->IsApplicationFocused();
+    return Navigation::IsApplicationFocused();
 }
 
 }  // namespace
@@ -37,9 +35,8 @@ void CountdownPopupManager::StopCountdown() {
     _isCountdownActive = false;
     _countdownRoutine.Stop();
     // The popup stops the count as it is closed, and is out of the queue by then.
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (screens && screens->IsPopupInQueue(UIScreens::COUNTDOWN_POPUP)) {
-        screens->ClosePopup(UIScreens::COUNTDOWN_POPUP);
+    if (Navigation::IsPopupInQueue(UIScreens::COUNTDOWN_POPUP)) {
+        Navigation::RemovePopup(UIScreens::COUNTDOWN_POPUP);
     }
 }
 

@@ -5,7 +5,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 
 namespace zemlin {
 
@@ -62,9 +62,7 @@ Routine UIMessageHelper::FadeOut() {
     }
     Node().SetLocalScale(scale);
     Owner().SetActive(false);
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->ReadyForNextMessage();
-    }
+    Navigation::ReadyForNextMessage();
 }
 
 void UIMessageHelper::DisableShowLabel() {

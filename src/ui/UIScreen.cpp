@@ -13,7 +13,6 @@
 #include "foundation/application/SafeArea.h"
 #include "meta/missions/OnboardingTracking.h"
 #include "ui/Navigation.h"
-#include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/coinbox/CoinBoxSizer.h"
@@ -144,8 +143,7 @@ void UIScreen::UpdateCoinboxPosition(Ref<SceneObject> coinbox, Ref<Transform> wi
 }
 
 float UIScreen::CalculateCenterOffsetFromTopOffset(float desiredTopOffset) {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    const int height = screens && screens->root ? screens->root->Height() : DESIGNED_HEIGHT;
+    const int height = Navigation::Root() ? Navigation::Root()->Height() : DESIGNED_HEIGHT;
     float offset = (height - DESIGNED_HEIGHT) * 0.5f + desiredTopOffset;
     if (SafeArea::IsRestricted()) {
         offset -= static_cast<float>(SafeArea::OFFSET_TOP());

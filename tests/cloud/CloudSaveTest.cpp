@@ -33,7 +33,7 @@
 #include "support/FreshProcess.h"
 #include "support/FrontScreen.h"
 #include "support/TestScene.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 
 namespace zemlin {
@@ -693,11 +693,11 @@ TEST(CloudSave, AResumeSyncsOnceTheIntervalHasPassedOrTheClockWentBackBeforeTheL
         AnswerFirstLaunchQuestions();
         phone.StartUp();
         phone.SwitchOn();
-        const Ref<UIScreenController> screens = phone.scene.Spawn<UIScreenController>("Interface");
+        phone.scene.Spawn("Interface");
         phone.scene.Add<Game>();
         phone.scene.Step();
-        screens->PushScreen(UIScreens::FRONT_SCREEN);
-        ASSERT_TRUE(phone.scene.RunUntil([&] { return !screens->isShowingPopup(); }));
+        Navigation::PushScreen(UIScreens::FRONT_SCREEN);
+        ASSERT_TRUE(phone.scene.RunUntil([&] { return !Navigation::IsShowingPopup(); }));
         const auto updates = phone.scene.Record(CloudSave::onCloudSaveUpdateStart);
 
         CloudSave::StartAppResume();

@@ -50,7 +50,7 @@ TEST(AdSystemTester, ADebugVideoPaysNothingButSaysSo) {
         const int coins = InventorySave::coins();
         SlotCells(*popup).front()->GiveDebugReward();
         ui.scene.Step();
-        const auto labels = ui.controller->Owner().GetAll<Label>(Reach::Subtree, Inactive::Include);
+        const auto labels = ui.Interface().GetAll<Label>(Reach::Subtree, Inactive::Include);
         EXPECT_EQ(std::ranges::count_if(labels,
                                         [](const Ref<Label>& label) {
                                             return label->Text() == "<Empty Debug Reward>" && label->Owner().IsActive();

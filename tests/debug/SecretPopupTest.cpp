@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "support/FreshProcess.h"
 #include "ui/GameInterface.h"
+#include "ui/Navigation.h"
 
 namespace zemlin {
 namespace {
@@ -173,9 +174,9 @@ TEST(SecretPopup, ReopensOnTheTabLastShown) {
         ASSERT_TRUE(popup);
         popup->DisplayList3();
         EXPECT_EQ(popup->contentList().front().cellInfo, "Facebook ID");
-        ui.controller->ClosePopup();
+        Navigation::ClosePopup();
         ui.scene.Step();
-        ui.controller->PushPopup("SecretPopup");
+        Navigation::PushPopup("SecretPopup");
         ui.scene.Step();
         EXPECT_EQ(popup->lastTabOpen(), SecretPopup::TabNumber::Tab3);
         EXPECT_EQ(popup->contentList().front().cellInfo, "Facebook ID");

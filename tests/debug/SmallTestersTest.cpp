@@ -16,6 +16,7 @@
 #include "save/ownership/CharacterManager.h"
 #include "support/FreshProcess.h"
 #include "ui/GameInterface.h"
+#include "ui/Navigation.h"
 #include "ui/popups/SelectPopupButton.h"
 
 namespace zemlin {
@@ -111,7 +112,7 @@ TEST(WeeklyHuntTester, AJumpNeedsAWeekAndAnAlmostCompleteWeekLacksOneItem) {
         popup->SaveAndClose();
         EXPECT_EQ(WeeklyHuntData::StartChallengeDateTime(), start);
 
-        ui.controller->PushPopup("WeeklyHuntTesterPopup");
+        Navigation::PushPopup("WeeklyHuntTesterPopup");
         ui.scene.Step();
         Choose(*popup, "Week/Choice", "PeriodTwo");
         Choose(*popup, "Timing/Choice", "FiveMinsToExpiry");

@@ -188,7 +188,7 @@ TEST(GoogleSheetsProcessor, TellsTheTesterWhetherTheWebAppTookTheRow) {
             ASSERT_TRUE(ui.scene.RunUntil([&] { return completed.Count() == 1; }));
 
             const Ref<UISlideInErrorMessage> banner =
-                ui.controller->Owner().GetInChildren<UISlideInErrorMessage>(Inactive::Include);
+                ui.Interface().GetInChildren<UISlideInErrorMessage>(Inactive::Include);
             ASSERT_TRUE(banner);
             EXPECT_EQ(banner->Owner().Node().Find("Body/Line1")->Owner().Get<Label>()->Text(), Strings::Get(message))
                 << code;

@@ -16,7 +16,7 @@
 #include "save/store/SaveManager.h"
 #include "startup/Startup.h"
 #include "support/TestScene.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIStartGameButton.h"
 
@@ -37,8 +37,7 @@ inline void AnswerFirstLaunchQuestions() {
 /// Whether a tap on the front screen's play button would start a run: the button takes taps only once the screen has
 /// come in. Most of the screen is that button, its middle included.
 inline bool FrontScreenTakesPlay() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    const Ref<SceneObject> front = screens ? screens->GetScreenFromCache(UIScreens::FRONT_SCREEN) : Ref<SceneObject>();
+    const Ref<SceneObject> front = Navigation::GetScreenFromCache(UIScreens::FRONT_SCREEN);
     const Ref<UIStartGameButton> button = front ? front->GetInChildren<UIStartGameButton>() : Ref<UIStartGameButton>();
     const Ref<Collider> collider = button ? button->Owner().Get<Collider>() : Ref<Collider>();
     return collider && collider->Enabled() && button->Owner().IsActive();

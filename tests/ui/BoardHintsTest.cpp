@@ -10,7 +10,7 @@
 #include "support/FreshProcess.h"
 #include "support/FreshSave.h"
 #include "support/TestScene.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/menus/boards/HoverboardClickAnimationManager.h"
 #include "ui/menus/boards/HoverboardStickerManager.h"
@@ -80,10 +80,10 @@ TEST(BirthdayBoardPopup, SaysNoConnectionAndIgnoresTapsWhileNoVideoIsReady) {
     InFreshProcess([] {
         StartSaveWithTexts();
         TestScene scene;
-        const Ref<UIScreenController> screens = scene.Spawn<UIScreenController>("Interface");
+        scene.Spawn("Interface");
         scene.Step();
-        screens->QueuePopup(UIScreens::BIRTHDAY_BOARD_POPUP);
-        const Ref<SceneObject> object = screens->GetScreenFromCache(UIScreens::BIRTHDAY_BOARD_POPUP);
+        Navigation::QueuePopup(UIScreens::BIRTHDAY_BOARD_POPUP);
+        const Ref<SceneObject> object = Navigation::GetScreenFromCache(UIScreens::BIRTHDAY_BOARD_POPUP);
         ASSERT_TRUE(object);
         const Ref<BirthdayBoardPopup> popup = object->Get<BirthdayBoardPopup>();
         EXPECT_FALSE(popup->buttonActive());
@@ -93,7 +93,7 @@ TEST(BirthdayBoardPopup, SaysNoConnectionAndIgnoresTapsWhileNoVideoIsReady) {
                   Strings::Get("HOVERBOARDS_BIRTHDAY_BOARD01"));
         popup->OnClick();
         scene.Step();
-        EXPECT_EQ(screens->GetCurrentPopupName(), UIScreens::BIRTHDAY_BOARD_POPUP);
+        EXPECT_EQ(Navigation::GetCurrentPopupName(), UIScreens::BIRTHDAY_BOARD_POPUP);
     });
 }
 

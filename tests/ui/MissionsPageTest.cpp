@@ -24,7 +24,7 @@
 #include "support/Contrast.h"
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
 #include "ui/menus/challenges/MissionCell.h"
@@ -49,7 +49,7 @@ struct ShownPage {
         }
         MissionsManager::Instance().InitCurrentMissionSet(set, MissionsData::MISSION_COUNT_IN_SET, true);
         PlayerSave::SetMissionSetCompletedCount(completedSets);
-        screens = scene.Spawn<UIScreenController>("Interface");
+        scene.Spawn("Interface");
         scene.Step();
         guide = scene.Add<Widget>();
         guide->SetSize(300, 420);
@@ -62,7 +62,6 @@ struct ShownPage {
     std::string Text(std::string_view path) const { return page->Node().Find(path)->Owner().Get<Label>()->Text(); }
 
     TestScene scene;
-    Ref<UIScreenController> screens;
     Ref<Widget> guide;
     Ref<MissionsPage> page;
 };
@@ -111,7 +110,7 @@ TEST(MissionsPage, ASkipThatFinishesAStorylineSetRaisesTheMultiplierAndSlidesThe
         ASSERT_EQ(shown.page->currentCells().size(), 3u);
         EXPECT_NE(shown.page->currentCells()[2], last) << "the new set's cells";
         EXPECT_FALSE(last) << "the old cells go once they have slid out";
-        EXPECT_FALSE(shown.screens->IsPopupInQueue(UIScreens::CELEBRATION_POPUP) ||
+        EXPECT_FALSE(Navigation::IsPopupInQueue(UIScreens::CELEBRATION_POPUP) ||
                      console.CountOf("CelebrationPopup") > 0)
             << "inside the storyline";
     });
@@ -129,7 +128,7 @@ TEST(MissionsPage, HidingDuringASetChangePastTheStorylineQueuesTheCelebrationAFr
         ASSERT_TRUE(shown.page->missionCompleteAnimationInProgress());
         // The finished set has queued the celebration of its box already; the page asks for it once more, by name.
         const auto asked = [&] {
-            return std::ranges::count(shown.screens->popupQueue(), std::string(UIScreens::CELEBRATION_POPUP));
+            return std::ranges::count(Navigation::PopupQueue(), std::string(UIScreens::CELEBRATION_POPUP));
         };
         const auto before = asked();
         shown.page->Hide();
@@ -155,7 +154,7 @@ TEST(MissionsPage, FinishingTheLastStorylineSetRisesToThirtyAndTradesTheStarForT
         EXPECT_EQ(shown.Text("Top/PageTop/Splat/Multiplier"), "x30");
         EXPECT_FALSE(progress->Node().Find("Star")->Owner().ActiveSelf());
         EXPECT_TRUE(progress->Node().Find("MysteryBox")->Owner().ActiveSelf());
-        EXPECT_FALSE(shown.screens->IsPopupInQueue(UIScreens::CELEBRATION_POPUP)) << "the storyline's last set";
+        EXPECT_FALSE(Navigation::IsPopupInQueue(UIScreens::CELEBRATION_POPUP)) << "the storyline's last set";
     });
 }
 

@@ -36,6 +36,7 @@
 #include "ui/UIScreens.h"
 #include "ui/menus/challenges/MissionCell.h"
 #include "ui/menus/challenges/MissionSetProgress.h"
+#include "ui/models/UIModelController.h"
 #include "ui/screens/pause/PauseScreen.h"
 #include "ui/screens/pause/ResumeButtonHelper.h"
 #include "ui/tournaments/FakeTournamentManager.h"

@@ -33,6 +33,7 @@
 #include "support/TestScene.h"
 #include "ui/GameInterface.h"
 #include "ui/UIScreen.h"
+#include "ui/UIScreenController.h"
 #include "ui/UIScreenEvents.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"

@@ -14,7 +14,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/HeadlessContext.h"
 #include "engine/runtime/ScopeExit.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 
 extern char** environ;
@@ -33,8 +33,7 @@ constexpr auto FRONT_SCREEN_SETTLING = std::chrono::seconds(3);
 /// The front screen is on top, so that the frame just drawn shows it. Its buttons slide in afterwards, and the play
 /// button takes taps once they have.
 bool FrontScreenShows() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    return screens && screens->GetTopScreenName() == UIScreens::FRONT_SCREEN;
+    return Navigation::GetTopScreenName() == UIScreens::FRONT_SCREEN;
 }
 
 /// What a launch wrote, as far as the first line that says the front screen shows, and after that.

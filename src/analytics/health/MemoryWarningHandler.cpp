@@ -18,7 +18,7 @@
 #include "run/game/Game.h"
 #include "save/refresh/AppRefreshHandler.h"
 #include "ui/Navigation.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/UIScreens.h"
 
 namespace zemlin {
@@ -86,14 +86,14 @@ void MemoryWarningHandler::WhenLowOnMemory() {
     const DateTime now = CDateTime::UtcNow();
     if (now > _lastMemoryCleanUpTime + _memoryCleanUpCooldown && IsSoftRestartAllowed()) {
         _lastMemoryCleanUpTime = now;
-        _activeScreenDuringCleanup = UIScreenController::Instance()->GetTopScreenName().value_or("");
+        _activeScreenDuringCleanup = Navigation::GetTopScreenName().value_or("");
         AppRefreshHandler::StartRefresh(RefreshType::MemoryWarning);
     }
 }
 
 void MemoryWarningHandler::SendWarningReceived() const {
     const int minutes = static_cast<int>(std::round(Time::Real() / SECONDS_PER_MINUTE));
-    const int screens = UIScreenController::Instance()->GetAmountOfCachedScreens();
+    const int screens = Navigation::GetAmountOfCachedScreens();
     Flurry::LogEventWithSeveralParameters(
         Flurry::EVENT_LOW_MEMORY_WARNING_RECEIVED,
         {{Flurry::EVENT_ARGKEY_MEMORY_WARNING_DEVICE_TYPE, SystemFacts::Current().deviceModel},
@@ -109,11 +109,10 @@ bool MemoryWarningHandler::IsSoftRestartAllowed() const {
     if (!Game::IsInstantiated() || Game::Instance()->IsInGame.Value() || AutomationController::IsRunning()) {
         return false;
     }
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (!screens) {
+    if (!Navigation::IsInstanced()) {
         return false;
     }
-    const std::optional<std::string> top = screens->GetTopScreenName();
+    const std::optional<std::string> top = Navigation::GetTopScreenName();
     if (!top || top->empty() || *top == GAME_OVER_SCREEN) {
         return false;
     }

@@ -26,7 +26,7 @@
 #include "storage/logging/Log.h"
 #include "storage/logging/LogManager.h"
 #include "ui/Navigation.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 
 namespace zemlin {
 

@@ -19,7 +19,6 @@
 #include "save/facades/InventorySave.h"
 #include "save/facades/QuexAnalyticsSave.h"
 #include "ui/Navigation.h"
-#include "ui/UIScreenController.h"
 #include "ui/celebration/CelebrationPopup.h"
 #include "ui/popups/consumables/SellConsumablesHelper.h"
 #include "ui/social/crew/FriendHelperCrew.h"
@@ -352,8 +351,7 @@ void AnalyticsIntegration::MissionManager_OnMissionSkipped(bool skippedWithVideo
         return;
     }
     std::optional<std::string> meta;
-    const std::optional<std::string> top =
-        Navigation::IsInstanced() ? UIScreenController::Instance()->GetTopScreenName() : std::nullopt;
+    const std::optional<std::string> top = Navigation::GetTopScreenName();
     if (top == CHALLENGES_SCREEN) {
         meta = "VideoAdPrizeChallenges";
     } else if (top == PAUSE_SCREEN) {

@@ -26,7 +26,6 @@
 #include "run/states/GameStateMachine.h"
 #include "run/stats/GameStats.h"
 #include "ui/Navigation.h"
-#include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 
 namespace zemlin {
@@ -261,9 +260,8 @@ bool FPSLog::TestGoogleConnection() {
 }
 
 void FPSLog::CloseAllPopups() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    while (screens && screens->isShowingPopup()) {
-        screens->ClosePopup();
+    while (Navigation::IsShowingPopup()) {
+        Navigation::ClosePopup();
     }
 }
 
@@ -284,10 +282,10 @@ Routine FPSLog::AutoFPSTest() {
     RunEnded();
     co_await Seconds(SECONDS_AFTER_RUN);
     CloseAllPopups();
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushScreen(UIScreens::FRONT_SCREEN);
+    if (Navigation::IsInstanced()) {
+        Navigation::PushScreen(UIScreens::FRONT_SCREEN);
         co_await Seconds(SECONDS_BEFORE_CLOSING);
-        screens->ClosePopup();
+        Navigation::ClosePopup();
     }
 }
 

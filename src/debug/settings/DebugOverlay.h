@@ -6,7 +6,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "foundation/UsingEngine.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 
 namespace zemlin {
 
@@ -19,8 +19,7 @@ Ref<T> OverlayOnPopupLayer() {
     if (const Ref<T> existing = T::Instance()) {
         return existing;
     }
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    return screens && screens->popupLayer() ? T::Create(*screens->popupLayer()) : Ref<T>();
+    return Navigation::PopupLayer() ? T::Create(*Navigation::PopupLayer()) : Ref<T>();
 }
 
 /// Whether the reading made before is on screen; `otherwise` while none has been made.

@@ -12,7 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "meta/events/ZTEventCategory.h"
 #include "meta/events/ZTEventType.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/menus/boards/BoardScreenManager.h"
 #include "ui/menus/characters/CharacterScreen.h"
 
@@ -147,9 +147,9 @@ void EventTesterPopup::ApplyAndClose() {
     CharacterScreen::forceRefreshOnCharacterScreen = true;
     // The events look at the current event again once the download ends.
     Info::OnlineSettings::instance().DownloadNow();
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+    if (Navigation::IsInstanced()) {
         for (int close = 0; close < POPUPS_TO_CLOSE; ++close) {
-            screens->ClosePopup();
+            Navigation::ClosePopup();
         }
     }
 }

@@ -11,7 +11,7 @@
 #include "save/facades/PlayerSave.h"
 #include "save/refresh/AppRefreshHandler.h"
 #include "save/stats/StatTools.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/slideins/SlideIn.h"
 
 namespace zemlin {
@@ -141,12 +141,12 @@ void Award::GoToState(AwardState state) {
     saved.currentProgressAwardState = state;
     switch (state) {
         case AwardState::Collectible: {
-            if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+            if (Navigation::IsInstanced()) {
                 SlideIn slideIn;
                 slideIn.type = SlideInData::SlideInType::Awards;
                 slideIn.stringValue = Format(Strings::Get("AWARD_SLIDEIN_LINE2"), Strings::Get(_awardData.title));
                 slideIn.awardTierType = progressTierType();
-                screens->QueueSlideIn(slideIn);
+                Navigation::QueueSlideIn(slideIn);
             }
             FlurryLogAwardCollectibleInformation(EnumName(_awardData.id), static_cast<int>(activeTierType()),
                                                  CDateTime::Now());

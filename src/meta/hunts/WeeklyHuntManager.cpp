@@ -12,7 +12,7 @@
 #include "save/ownership/BoardManager.h"
 #include "save/stats/StatTools.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/slideins/SlideIn.h"
 
 namespace zemlin {
@@ -198,10 +198,10 @@ void WeeklyHuntManager::ItemPickedUp() {
         ++period->itemsCollected;
         WeeklyHuntData::SaveNewProgress(false);
         if (period->itemsCollected == period->itemsToCollect) {
-            if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+            if (Navigation::IsInstanced()) {
                 SlideIn slideIn;
                 slideIn.type = SlideInData::SlideInType::WeeklyHunt;
-                screens->QueueSlideIn(slideIn);
+                Navigation::QueueSlideIn(slideIn);
             }
             const int number = WeeklyHuntData::GetActivePeriod();
             for (const Shared<CelebrationReward>& reward : GetRewardsForPeriod(number)) {

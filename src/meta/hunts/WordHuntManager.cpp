@@ -26,7 +26,7 @@
 #include "storage/integrity/Checksum.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/Navigation.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/slideins/SlideIn.h"
 
 namespace zemlin {
@@ -257,9 +257,7 @@ void WordHuntManager::PayOut() {
         EventsSave::SetWillShowSMBAfterDailyChallenge(true);
     } else if (reward.type == WordHuntRewardType::Coins && reward.coins >= 1) {
         InventorySave::IncreaseCoins(reward.coins, COINS_SOURCE);
-        if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-            screens->SetCoinRewardAmount(reward.coins);
-        }
+        Navigation::SetCoinRewardAmount(reward.coins);
         SlideIn slideIn;
         slideIn.type = SlideInData::SlideInType::LettersCompleteCoins;
         QueueSlideIn(slideIn);

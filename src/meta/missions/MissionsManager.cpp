@@ -34,7 +34,7 @@
 #include "save/store/SaveManager.h"
 #include "social/SocialManager.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 
 namespace zemlin {
 
@@ -380,9 +380,8 @@ void MissionsManager::CompleteMissionSet() {
         RewardManager::AddRewardToUnlock(CelebrationRewardOrigin::SuperMysteryBox,
                                          ObtainableItemSource::MissionCompleted, "MissionSet",
                                          AnalyticsHelper::GetQuexAnalyticsMissionSetString());
-        const Ref<UIScreenController> screens = UIScreenController::Instance();
-        if (!inRun() && screens && !UIScreenController::IsCelebrationPopupBlocked()) {
-            screens->PushCelebrationPopup();
+        if (!inRun() && !Navigation::IsCelebrationPopupBlocked()) {
+            Navigation::PushCelebrationPopup();
         }
     }
     int next = current;

@@ -8,7 +8,7 @@
 #include "save/facades/InventorySave.h"
 #include "save/ownership/CharacterManager.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 
 namespace zemlin {
 namespace {
@@ -146,12 +146,11 @@ void RewardManager::PayoutNonMysteryBoxRewards() {
             plain.push_back(reward);
         }
     }
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (!screens) {
+    if (!Navigation::IsInstanced()) {
         return;
     }
     for (const Shared<CelebrationReward>& reward : plain) {
-        screens->PayoutCelebrationReward(reward);
+        Navigation::PayoutCelebrationReward(reward);
     }
 }
 

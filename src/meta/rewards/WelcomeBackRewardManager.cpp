@@ -14,7 +14,7 @@
 #include "save/facades/UserSave.h"
 #include "save/store/SaveManager.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 
 namespace zemlin {
 
@@ -30,8 +30,8 @@ void WelcomeBackRewardManager::ShowPopupIfNeeded() {
     if (!CanShowPopup() || !_shouldShowWelcomeBackRewardPopupInThisSession) {
         return;
     }
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->QueuePopup(WELCOME_BACK_REWARD_POPUP);
+    if (Navigation::IsInstanced()) {
+        Navigation::QueuePopup(WELCOME_BACK_REWARD_POPUP);
         _shouldShowWelcomeBackRewardPopupInThisSession = false;
     }
 }

@@ -11,7 +11,6 @@
 #include "meta/tournaments/TopRunRoot.h"
 #include "run/game/Game.h"
 #include "ui/Navigation.h"
-#include "ui/UIScreenController.h"
 #include "ui/slideins/SlideIn.h"
 
 namespace zemlin {
@@ -115,8 +114,7 @@ void TopRunNotificationSlideInManager::EachFrame() {
         return;
     }
     if ((!_isCurrentWarningTimerGameOnly || RunIsOn()) && Navigation::IsInstanced()) {
-        UIScreenController::Instance()->QueueSlideIn(
-            SlideIn{.type = SlideInData::SlideInType::TopRunTimer, .value = timeToShowOnLabel});
+        Navigation::QueueSlideIn(SlideIn{.type = SlideInData::SlideInType::TopRunTimer, .value = timeToShowOnLabel});
     }
     _doUseTimer = false;
     CalculateNextWarningTime();

@@ -33,7 +33,7 @@
 #include "track/builder/RouteBuilder.h"
 #include "track/route/Route.h"
 #include "track/route/RouteManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 
 namespace zemlin {
 
@@ -220,9 +220,7 @@ void Hoverboard::ShowRandomBoardMessage(BoardId board) const {
     const auto entry = boards.find(board);
     const std::string name = entry == boards.end() ? std::string() : Strings::Get(entry->second.name);
     const std::string message = name + " " + Strings::Get("MYSTERY_POWERUP_RANDOM_HOVERBOARD_TEXT");
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance(); screens && screens->messageHelper) {
-        screens->messageHelper->ShowMessage(message, true);
-    }
+    Navigation::ShowMessage(message, true);
 }
 
 void Hoverboard::EndWithoutCrash() {

@@ -6,7 +6,7 @@
 #include "powerups/modifiers/CharacterModifierCollection.h"
 #include "presentation/audio/So.h"
 #include "run/stats/GameStats.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 
 namespace zemlin {
 
@@ -54,11 +54,10 @@ bool CharacterModifier::HasTimeLeft(bool endsAtZero) const {
 void CharacterModifier::ShowPowerupMessage(UpgradeType type) {
     const auto& upgrades = Upgrades::upgrades();
     const auto upgrade = upgrades.find(type);
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (upgrade == upgrades.end() || !screens || !screens->messageHelper) {
+    if (upgrade == upgrades.end()) {
         return;
     }
-    screens->messageHelper->ShowMessage(Strings::Get(upgrade->second.name), true);
+    Navigation::ShowMessage(Strings::Get(upgrade->second.name), true);
 }
 
 void CharacterModifier::ShortenTimer() {

@@ -4,7 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/ingame/IngameScreen.h"
 
 namespace zemlin {
@@ -45,12 +45,11 @@ void PlusMultiplier::SetPlusMultiplierEnabled(bool enabled) {
 }
 
 void PlusMultiplier::ResetLabelColour() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    const std::optional<std::string> top = screens ? screens->GetTopScreenName() : std::nullopt;
+    const std::optional<std::string> top = Navigation::GetTopScreenName();
     if (!top) {
         return;
     }
-    const Ref<SceneObject> screen = screens->GetScreenFromCache(*top);
+    const Ref<SceneObject> screen = Navigation::GetScreenFromCache(*top);
     if (const Ref<IngameScreen> ingame = screen ? screen->Get<IngameScreen>() : nullptr) {
         ingame->ResetMultiplierLabelColour();
     }

@@ -15,7 +15,7 @@
 #include "presentation/bundles/CharacterAssetsBundle.h"
 #include "presentation/bundles/CharacterIdlesBundle.h"
 #include "presentation/bundles/Factories.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 
 namespace zemlin {
 
@@ -84,17 +84,16 @@ void AvatarAnimations::StartIdleAnimations() {
             _idles.push_back(clip);
         }
         _idles.push_back(_breath);
-        const Ref<UIScreenController> screens = UIScreenController::Instance();
         const auto leaveOut = [this](const std::vector<Ref<MotionClip>>& excluded) {
             RemoveAll(_idles, excluded);
             if (Contains(excluded, startClip)) {
                 startClip = nullptr;
             }
         };
-        if (screens && screens->GetCurrentPopupName() == "CelebrationPopup") {
+        if (Navigation::GetCurrentPopupName() == "CelebrationPopup") {
             leaveOut(idles->ExcludedCelebrationIdles);
         }
-        if (screens && screens->GetTopScreenName() == "GameOverScreen") {
+        if (Navigation::GetTopScreenName() == "GameOverScreen") {
             leaveOut(idles->ExcludedGameOverIdles);
         }
     } else {

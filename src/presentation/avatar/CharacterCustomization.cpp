@@ -15,7 +15,7 @@
 #include "presentation/bundles/Factories.h"
 #include "presentation/character/CharacterRig.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 
 namespace zemlin {
 
@@ -188,8 +188,7 @@ void CharacterCustomization::BuildProp(const CharacterCustomizationBundle::Outfi
     if (!useSpecialAsset || (outfit.SpecialAssetsName.empty() && !outfit.SpecialAsset)) {
         return;
     }
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    const std::string popup = screens ? screens->GetCurrentPopupName() : std::string();
+    const std::string popup = Navigation::GetCurrentPopupName();
     Ref<SceneObject> prototype = outfit.SpecialAsset;
     if (!outfit.SpecialAssetsName.empty()) {
         prototype = Resources::Load<SceneObject>(std::string(PROP_FOLDER) + outfit.SpecialAssetsName);

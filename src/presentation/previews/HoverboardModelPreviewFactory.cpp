@@ -25,7 +25,7 @@
 #include "presentation/previews/HoverboardModelFactory.h"
 #include "save/ownership/BoardManager.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/models/UIModelController.h"
 
 namespace zemlin {

@@ -40,7 +40,7 @@
 #include "track/route/RouteManager.h"
 #include "track/route/RouteScoreChangeExplosion.h"
 #include "track/route/TrackLane.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 
 namespace zemlin {
 
@@ -724,8 +724,7 @@ Routine Character::ResetAfterRouteNextFrame() {
 }
 
 void Character::AlternateRoute_OnDestructing(Route& route) {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (!screens || screens->GetTopScreenName() != "IngameUI") {
+    if (Navigation::GetTopScreenName() != "IngameUI") {
         ResetAfterRoute(true);
     }
     route.OnCharacterEntered.RemoveAll(this);

@@ -50,7 +50,7 @@
 #include "storage/logging/QuexDebug.h"
 #include "track/objects/trains/MovingTrain.h"
 #include "track/route/RouteManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/ingame/IngameScreen.h"
 
 namespace zemlin {
@@ -180,9 +180,7 @@ void Game::Modifiers_OnChanged(CharacterModifierCollection& sender,
 }
 
 void Game::WhenStarted() {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->ShowMainMenu();
-    }
+    Navigation::ShowMainMenu();
     GameStateMachine::Initialize();
 }
 
@@ -501,9 +499,7 @@ void Game::Revive(bool revivedWithAds, bool adsWasAvailable, bool adsFailed) {
 
 Routine Game::SkipRevive() {
     co_await Seconds(SKIP_REVIVE_DELAY);
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->GameOverTriggered();
-    }
+    Navigation::GameOverTriggered();
     GameStateMachine::Instance().ActivateTrigger(GameStateMachine::MenuTriggerId);
 }
 

@@ -56,7 +56,7 @@
 #include "save/store/SaveManager.h"
 #include "social/SocialManager.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 
 namespace zemlin {
 
@@ -330,7 +330,7 @@ void HouseKeeper::TriggerActionForFacebookPayout(bool isLoggedInToFacebook) {
 void HouseKeeper::QueueFacebookPayoutPopupIfNeeded(bool isLoggedInToFacebook) {
     if (isLoggedInToFacebook && Game::IsInstantiated() && !Game::Instance()->IsInGame.Value() &&
         !UserSave::hasPaidOutFacebookReward()) {
-        UIScreenController::QueueFacebookPayoutPopup();
+        Navigation::QueueFacebookPayoutPopup();
     }
 }
 

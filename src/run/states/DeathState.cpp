@@ -9,7 +9,7 @@
 #include "meta/missions/MissionsManager.h"
 #include "run/game/Game.h"
 #include "run/states/GameStateMachine.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/screens/pause/PauseScreen.h"
 
@@ -34,10 +34,10 @@ void DeathState::OnUpdate() {
     if (!_hasShownSaveMePopup && SaveMeManager::CanQueueSaveMePopup()) {
         // Only a popup that was queued can end the death. Without the screens, or when the controller dropped the
         // popup for want of its template, the run ends as if none was offered.
-        if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-            screens->QueuePopup(UIScreens::SAVE_ME_POPUP);
+        if (Navigation::IsInstanced()) {
+            Navigation::QueuePopup(UIScreens::SAVE_ME_POPUP);
             _hasShownSaveMePopup = true;
-            _saveMePopupWasDropped = !screens->IsPopupInQueue(UIScreens::SAVE_ME_POPUP);
+            _saveMePopupWasDropped = !Navigation::IsPopupInQueue(UIScreens::SAVE_ME_POPUP);
         }
     }
     const std::span<const Finger> fingers = Input::Fingers();
@@ -56,9 +56,7 @@ void DeathState::ReturnToTopMenu() {
 
 Routine DeathState::GameOverNextFrame() {
     co_await NextFrame();
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->GameOverTriggered();
-    }
+    Navigation::GameOverTriggered();
     GameStateMachine::Instance().ActivateTrigger(GameStateMachine::MenuTriggerId);
 }
 

@@ -10,7 +10,7 @@
 #include "net/device/PluginUtil.h"
 #include "storage/logging/QuexDebug.h"
 #include "storage/mapper/TarvoJson.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 
 namespace zemlin {
 
@@ -290,14 +290,13 @@ void FacebookSession::Test() {
 }
 
 void FacebookSession::EnableInput(bool enable) {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (!screens) {
+    if (!Navigation::IsInstanced()) {
         return;
     }
     if (enable) {
-        screens->HideAdsOverlay();
+        Navigation::HideAdsOverlay();
     } else {
-        screens->ShowAdsOverlay();
+        Navigation::ShowAdsOverlay();
     }
 }
 

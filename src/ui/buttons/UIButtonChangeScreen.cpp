@@ -7,7 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "run/input/InputManager.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 
 namespace zemlin {
@@ -52,16 +52,15 @@ void UIButtonChangeScreen::Send() {
     const std::string name = GetScreenOrPopupName();
     ABTestManager::CountPages(name);
 
-    const Ref<UIScreenController> controller = UIScreenController::Instance();
-    const bool resumesOverConsumables = name == UIScreens::INGAME_SCREEN && controller &&
-                                        controller->GetCurrentPopupName() == UIScreens::CONSUMABLES_POPUP;
+    const bool resumesOverConsumables =
+        name == UIScreens::INGAME_SCREEN && Navigation::GetCurrentPopupName() == UIScreens::CONSUMABLES_POPUP;
     if (name == UIScreens::PAUSE_SCREEN || resumesOverConsumables) {
         if (const Ref<InputManager> input = InputManager::Instance()) {
             input->WasButtonClicked = true;
         }
     }
 
-    if (!Enabled() || !Owner().IsActive() || !controller) {
+    if (!Enabled() || !Owner().IsActive() || !Navigation::IsInstanced()) {
         return;
     }
     if (name.empty() && (ShowScreens() || screenChangeType == ScreenChangeType::QueuePopup)) {
@@ -70,22 +69,22 @@ void UIButtonChangeScreen::Send() {
 
     switch (screenChangeType) {
         case ScreenChangeType::PushScreen:
-            controller->PushScreen(name);
+            Navigation::PushScreen(name);
             break;
         case ScreenChangeType::SwitchScreen:
-            controller->SwitchScreen(name);
+            Navigation::SwitchScreen(name);
             break;
         case ScreenChangeType::BackToPrevious:
-            controller->BackToPreviousScreen();
+            Navigation::BackToPreviousScreen();
             break;
         case ScreenChangeType::QueuePopup:
-            controller->QueuePopup(name);
+            Navigation::QueuePopup(name);
             break;
         case ScreenChangeType::ClosePopup:
-            controller->ClosePopup();
+            Navigation::ClosePopup();
             break;
         case ScreenChangeType::PushPopup:
-            controller->PushPopup(name);
+            Navigation::PushPopup(name);
             break;
     }
 }

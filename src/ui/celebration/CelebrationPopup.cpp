@@ -36,7 +36,8 @@
 #include "save/facades/EventsSave.h"
 #include "save/facades/PlayerSave.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/UIScreens.h"
 #include "ui/adjusters/TopCutOut.h"
 #include "ui/celebration/BragCelebrationHandler.h"
@@ -317,9 +318,8 @@ void CelebrationPopup::DrawOverStage(SceneObject& part) const {
 
 // The "tap to continue" label and the flash lie over the stage, one panel above the popup.
 void CelebrationPopup::PlaceOverlayPieces() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    const Ref<Transform> overlay = screens && screens->CameraOverlay2d
-                                       ? Ref<Transform>(&screens->CameraOverlay2d->Node())
+    const Ref<Transform> overlay = Navigation::CameraOverlay2d()
+                                       ? Ref<Transform>(&Navigation::CameraOverlay2d()->Node())
                                        : Ref<Transform>(&Node());
     const int overlayDepth = (_rootPanel ? _rootPanel->Depth() : 0) + 1;
     // Panels of one depth draw in the order they were made: the flash first, so that the hint, like the reward's text,
@@ -662,9 +662,8 @@ void CelebrationPopup::UpdateGui(const CelebrationReward& reward) {
             }
             SetPreOpenedCelebrationLabelTemplate(reward);
         } else if (origin == Origin::NewHighScore && _bragCelebrationHandlerPrefab) {
-            const Ref<UIScreenController> screens = UIScreenController::Instance();
-            const Ref<Transform> overlay = screens && screens->CameraOverlay2d
-                                               ? Ref<Transform>(&screens->CameraOverlay2d->Node())
+            const Ref<Transform> overlay = Navigation::CameraOverlay2d()
+                                               ? Ref<Transform>(&Navigation::CameraOverlay2d()->Node())
                                                : Ref<Transform>(&Node());
             const Ref<SceneObject> brag = Instantiate(_bragCelebrationHandlerPrefab, overlay);
             SetLayerRecursively(*brag, overlay->Owner().Layer());
@@ -739,9 +738,8 @@ void CelebrationPopup::SetPreOpenedCelebrationLabelTemplate(const CelebrationRew
     if (!rewardLabelTemplate) {
         return;
     }
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    const Ref<Transform> overlay = screens && screens->CameraOverlay2d
-                                       ? Ref<Transform>(&screens->CameraOverlay2d->Node())
+    const Ref<Transform> overlay = Navigation::CameraOverlay2d()
+                                       ? Ref<Transform>(&Navigation::CameraOverlay2d()->Node())
                                        : Ref<Transform>(&Node());
     if (preOpenLabel) {
         Destroy(Ref<SceneObject>(&preOpenLabel->Owner()));
@@ -915,8 +913,7 @@ void CelebrationPopup::PrizeListTokenClicked() {
 }
 
 void CelebrationPopup::ShowPrizeList(MysteryBoxType type) {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (!screens) {
+    if (!Navigation::IsInstanced()) {
         return;
     }
     if (preOpenLabel) {
@@ -945,8 +942,8 @@ void CelebrationPopup::ShowPrizeList(MysteryBoxType type) {
             QuexDebug::LogError("Unhandeled mysterybox type " + std::string(EnumName(type)), this);
             return;
     }
-    screens->PushPopup(list);
-    if (!screens->IsPopupInQueue(list)) {
+    Navigation::PushPopup(list);
+    if (!Navigation::IsPopupInQueue(list)) {
         // A list that could not be shown never closes, and nothing would bring the box back.
         if (preOpenLabel) {
             preOpenLabel->Owner().SetActive(true);
@@ -1038,12 +1035,11 @@ void CelebrationPopup::_FinishOpening() {
 }
 
 void CelebrationPopup::CloseCelebration() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (!screens) {
+    if (!Navigation::IsInstanced()) {
         return;
     }
-    screens->ignoreLastPopupClosed = true;
-    screens->CloseActivePopups(screenName.empty() ? std::string(UIScreens::CELEBRATION_POPUP) : screenName);
+    Navigation::SetIgnoreLastPopupClosed(true);
+    Navigation::CloseActivePopups(screenName.empty() ? std::string(UIScreens::CELEBRATION_POPUP) : screenName);
 }
 
 Routine CelebrationPopup::MoveNextBoxToFront() {

@@ -24,7 +24,7 @@
 #include "save/ownership/CharacterManager.h"
 #include "save/stats/StatTools.h"
 #include "save/store/SaveManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/celebration/CelebrationPopup.h"
 #include "ui/celebration/CelebrationPopupLabelTemplate.h"
 #include "ui/coinbox/CoinBoxSizer.h"
@@ -73,10 +73,8 @@ void CelebrationPopup::PayoutReward(Shared<CelebrationReward> reward, bool allow
             InventorySave::IncreaseKeys(reward->amount, GetCelebrationRewardSource(*reward));
             break;
         case CelebrationRewardType::topRun:
-            if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-                screens->justPaidOutTopRun = true;
-                screens->PayoutCelebrationReward(reward);
-            }
+            Navigation::SetJustPaidOutTopRun(true);
+            Navigation::PayoutCelebrationReward(reward);
             break;
         default:
             break;  // Boards, characters and scores were given before they were celebrated.

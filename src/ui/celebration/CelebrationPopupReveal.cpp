@@ -13,6 +13,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/ClipState.h"
 #include "engine/math/Scalar.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -46,7 +47,7 @@
 #include "save/stats/StatTools.h"
 #include "save/store/SaveManager.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/celebration/BragCelebrationHandler.h"
 #include "ui/celebration/CelebrationPopup.h"
 #include "ui/celebration/CelebrationPopupLabelTemplate.h"
@@ -110,9 +111,8 @@ bool MayBeMegaJackpot(Origin origin) {
 }
 
 Ref<Transform> OverlayNode(SceneObject& fallback) {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    return screens && screens->CameraOverlay2d ? Ref<Transform>(&screens->CameraOverlay2d->Node())
-                                               : Ref<Transform>(&fallback.Node());
+    return Navigation::CameraOverlay2d() ? Ref<Transform>(&Navigation::CameraOverlay2d()->Node())
+                                         : Ref<Transform>(&fallback.Node());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/layout/SideAnchor.h"
 #include "save/facades/InventorySave.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
 
 namespace zemlin {
@@ -60,9 +61,7 @@ void CoinBoxSizer::SetShadow() {
 }
 
 void CoinBoxSizer::OpenStore() {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->ShowStore();
-    }
+    Navigation::ShowStore();
 }
 
 Vec2 CoinBoxSizer::CalculateDistanceToBounds(const Widget& widget) {

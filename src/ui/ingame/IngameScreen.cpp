@@ -34,7 +34,7 @@
 #include "storage/logging/QuexDebug.h"
 #include "ui/CountdownPopupManager.h"
 #include "ui/Navigation.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/SlideinPowerupHelper.h"
 #include "ui/helpers/HoverboardClickingAnimationHelper.h"
@@ -227,9 +227,8 @@ void IngameScreen::Show() {
         QuexDebug::LogError("You must be running the wrong scene");
         return;
     }
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
     CountdownPopupManager& countdown = CountdownPopupManager::instance();
-    if (game->IsPaused() && screens && screens->IsApplicationFocused()) {
+    if (game->IsPaused() && Navigation::IsInstanced() && Navigation::IsApplicationFocused()) {
         // The countdown's own end unpauses the run.
         countdown.StartCountdown(RESUME_COUNTDOWN_SECONDS, {});
     }
@@ -264,8 +263,7 @@ void IngameScreen::Show() {
 void IngameScreen::Hide() {
     UIScreen::Hide();
     SetMultiplierLabel();
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (screens && screens->isShowingPopup() && screens->GetCurrentPopupName() == UIScreens::COUNTDOWN_POPUP) {
+    if (Navigation::IsShowingPopup() && Navigation::GetCurrentPopupName() == UIScreens::COUNTDOWN_POPUP) {
         CountdownPopupManager::instance().StopCountdown();
     }
     SocialManager::instance()->SetPausePhotoDownloading(false);

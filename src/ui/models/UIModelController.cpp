@@ -41,7 +41,7 @@
 #include "run/game/Game.h"
 #include "save/facades/PlayerSave.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/helpers/CelebrationBackgroundHelper.h"
 #include "ui/models/ModelScreenSetups.h"
@@ -405,9 +405,7 @@ void UIModelController::OnGameOverBottomElementsSetup(float modelOffset) {
 }
 
 void UIModelController::FitGameOverModel() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    const Ref<SceneObject> screenObject =
-        screens ? screens->GetScreenFromCache(UIScreens::GAMEOVER_SCREEN) : Ref<SceneObject>();
+    const Ref<SceneObject> screenObject = Navigation::GetScreenFromCache(UIScreens::GAMEOVER_SCREEN);
     const Ref<GameOverScreen> screen = screenObject ? screenObject->Get<GameOverScreen>() : Ref<GameOverScreen>();
     const Ref<Widget> middle = screen ? screen->middleAnchor() : Ref<Widget>();
     const auto cached = _cachedModelScreenDataEntries.find(Screen::GameOver);
@@ -490,8 +488,7 @@ void UIModelController::Init() {
 }
 
 Ref<Camera> UIModelController::MenuCamera() const {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    return screens ? screens->Camera3D : Ref<Camera>();
+    return Navigation::Camera3D();
 }
 
 Ref<SceneObject> UIModelController::GetScreenAnchor(ModelScreen screen) const {

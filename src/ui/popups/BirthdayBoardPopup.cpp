@@ -12,7 +12,7 @@
 #include "meta/rewards/RewardManager.h"
 #include "powerups/hoverboard/BoardAbility.h"
 #include "save/ownership/BoardManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/helpers/IfSet.h"
@@ -163,17 +163,12 @@ void BirthdayBoardPopup::OnClick() {
 }
 
 void BirthdayBoardPopup::OnVideoWatched() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (screens) {
-        screens->ClosePopup(UIScreens::BIRTHDAY_BOARD_POPUP);
-    }
+    Navigation::RemovePopup(UIScreens::BIRTHDAY_BOARD_POPUP);
     BoardManager::UnlockBoard(BIRTHDAY_BOARD);
     const Shared<CelebrationReward> reward = CelebrationReward::BoardUnlock(BIRTHDAY_BOARD);
     UIModelController::SelectCurrentlyShownBoard(BIRTHDAY_BOARD);
     RewardManager::AddRewardToUnlock(reward);
-    if (screens) {
-        screens->PushCelebrationPopup();
-    }
+    Navigation::PushCelebrationPopup();
 }
 
 void BirthdayBoardPopup::Hide() {

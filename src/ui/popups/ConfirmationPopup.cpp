@@ -16,7 +16,6 @@
 #include "save/refresh/AppRefreshHandler.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/Navigation.h"
-#include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
 
@@ -47,10 +46,8 @@ void OpenPrivacyPolicyPage() {
 
 // The refresh has destroyed every popup; the player comes back to the language list, over the settings.
 void ReturnToLanguageList() {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushPopup(UIScreens::SETTINGS_POPUP);
-        screens->PushPopup(UIScreens::LANGUAGE_SELECTION_POPUP);
-    }
+    Navigation::PushPopup(UIScreens::SETTINGS_POPUP);
+    Navigation::PushPopup(UIScreens::LANGUAGE_SELECTION_POPUP);
 }
 
 }  // namespace
@@ -217,9 +214,7 @@ void ConfirmationPopup::Quit() {
             audio->ForceStopMusic();
         }
     }
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->ignoreLastPopupClosed = true;
-    }
+    Navigation::SetIgnoreLastPopupClosed(true);
     CloseActivePopupsDownToConfirmation();
     Timer::ExecuteNextFrame(&QuitNow);
 }
@@ -227,9 +222,7 @@ void ConfirmationPopup::Quit() {
 void ConfirmationPopup::CancelRun() {
     InventorySave::RewardUnrewardedCoins();
     CloseActivePopupsDownToConfirmation();
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->GoToMainMenuFromGame(_instance ? Ref<SceneObject>(&_instance->Owner()) : Ref<SceneObject>());
-    }
+    Navigation::GoToMainMenuFromGame(_instance ? Ref<SceneObject>(&_instance->Owner()) : Ref<SceneObject>());
 }
 
 void ConfirmationPopup::ContactSupport() {

@@ -4,7 +4,8 @@
 #include "engine/runtime/FirstUse.h"
 #include "foundation/time/CDateTime.h"
 #include "save/ownership/BoardManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/popups/LimitedCharacterPopupManager.h"
 
 namespace zemlin {
@@ -64,8 +65,7 @@ bool LimitedBoardPopupManager::ShouldButtonBeVisible() const {
     if (LimitedCharacterPopupManager::Instance().ShouldButtonBeVisible()) {
         return false;
     }
-    const Ref<UIScreenController> controller = UIScreenController::Instance();
-    if (controller && controller->GetCurrentPopupName() == "LimitedCharacterPopup") {
+    if (Navigation::GetCurrentPopupName() == "LimitedCharacterPopup") {
         return false;
     }
     if (BoardManager::IsBoardOwned(currentBoardId())) {

@@ -19,7 +19,6 @@
 #include "run/game/Game.h"
 #include "save/facades/InventorySave.h"
 #include "ui/Navigation.h"
-#include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
 #include "ui/helpers/buttons/OkButtonHelper.h"
@@ -85,8 +84,7 @@ void NotEnoughCurrencyPopup::Describe(TypeBuilder<NotEnoughCurrencyPopup>& type)
 }
 
 void NotEnoughCurrencyPopup::RequestPopup(int price, ItemType currency) {
-    const Ref<UIScreenController> controller = UIScreenController::Instance();
-    if (!controller) {
+    if (!Navigation::IsInstanced()) {
         return;
     }
     const bool isCoins = currency == ItemType::Coins;
@@ -102,12 +100,11 @@ void NotEnoughCurrencyPopup::RequestPopup(int price, ItemType currency) {
         .isCoinsPack = isCoins,
         .currencyMissing = missing,
     };
-    controller->PushPopup(POPUP_NAME);
+    Navigation::PushPopup(POPUP_NAME);
 }
 
 bool NotEnoughCurrencyPopup::isInRun() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    return IsRunInProgress() && screens && screens->GetTopScreenName() == UIScreens::INGAME_SCREEN;
+    return IsRunInProgress() && Navigation::GetTopScreenName() == UIScreens::INGAME_SCREEN;
 }
 
 void NotEnoughCurrencyPopup::Show() {
@@ -368,9 +365,7 @@ void NotEnoughCurrencyPopup::OnOkClicked() {
 
 void NotEnoughCurrencyPopup::OnStoreClicked() {
     Close(PopupClosingAction::Ok);
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->ShowStore();
-    }
+    Navigation::ShowStore();
 }
 
 void NotEnoughCurrencyPopup::OnCancelClicked() {

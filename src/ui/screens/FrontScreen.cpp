@@ -48,13 +48,14 @@
 #include "save/facades/UserSave.h"
 #include "save/refresh/AppRefreshHandler.h"
 #include "ui/Navigation.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonChangeScreen.h"
 #include "ui/layout/Layout.h"
 #include "ui/menus/topbar/TopBar.h"
 #include "ui/popups/ConfirmationPopup.h"
 #include "ui/popups/characters/UpdateAppPopup.h"
+#include "ui/slideins/SlideIn.h"
 
 namespace zemlin {
 
@@ -308,8 +309,8 @@ void FrontScreen::Subscribe(bool subscribe) {
         PromotionManager::onPromotionStartedHandler.Remove(this, &FrontScreen::AnimatePromotionButton);
         PromotionManager::onPromotionExpiredHandler.Remove(this, &FrontScreen::AnimatePromotionButton);
         Game::OnMenuScreenShown.Remove(this, &FrontScreen::OnMenuScreenShown);
-        if (const Ref<UIScreenController> controller = UIScreenController::Instance()) {
-            controller->OnOverlayManuallyClosed.Remove(this, &FrontScreen::OnOverlayClosed);
+        if (Event<>* const closed = Navigation::OverlayManuallyClosed()) {
+            closed->Remove(this, &FrontScreen::OnOverlayClosed);
         }
         return;
     }
@@ -325,14 +326,13 @@ void FrontScreen::Subscribe(bool subscribe) {
     PromotionManager::onPromotionStartedHandler.Add(this, &FrontScreen::AnimatePromotionButton);
     PromotionManager::onPromotionExpiredHandler.Add(this, &FrontScreen::AnimatePromotionButton);
     Game::OnMenuScreenShown.Add(this, &FrontScreen::OnMenuScreenShown);
-    if (const Ref<UIScreenController> controller = UIScreenController::Instance()) {
-        controller->OnOverlayManuallyClosed.Add(this, &FrontScreen::OnOverlayClosed);
+    if (Event<>* const closed = Navigation::OverlayManuallyClosed()) {
+        closed->Add(this, &FrontScreen::OnOverlayClosed);
     }
 }
 
 bool FrontScreen::ShouldShowTopBar() const {
-    const Ref<UIScreenController> controller = UIScreenController::Instance();
-    return !controller || controller->GetCurrentPopupName() != UIScreens::CLOUDSAVE_CELEBRATION_POPUP;
+    return Navigation::GetCurrentPopupName() != UIScreens::CLOUDSAVE_CELEBRATION_POPUP;
 }
 
 void FrontScreen::BackButtonPressed() {
@@ -375,11 +375,11 @@ void FrontScreen::AnnounceConflict() {
 }
 
 void FrontScreen::QueueCloudSaveSlideIn() {
-    if (const Ref<UIScreenController> controller = UIScreenController::Instance()) {
+    if (Navigation::IsInstanced()) {
         SlideIn slideIn;
         slideIn.type = SlideInData::SlideInType::CloudSave;
         slideIn.cloudSaveState = CloudSave::state();
-        controller->QueueSlideIn(slideIn);
+        Navigation::QueueSlideIn(slideIn);
     }
 }
 
@@ -387,8 +387,7 @@ void FrontScreen::HandleConflictsAfterAppResume() {
     if (CloudSave::state() != CloudSaveState::Conflict) {
         return;
     }
-    const Ref<UIScreenController> controller = UIScreenController::Instance();
-    if (controller && controller->GetTopScreenName() == UIScreens::FRONT_SCREEN) {
+    if (Navigation::GetTopScreenName() == UIScreens::FRONT_SCREEN) {
         AnnounceConflict();
     } else {
         _hasShownConflictStateThisSession = false;
@@ -419,9 +418,8 @@ Routine FrontScreen::WelcomeCloudSaveWhenAgeGateAnswered() {
 // Interstitials.
 
 bool FrontScreen::CanShowInterstitial() const {
-    const Ref<UIScreenController> controller = UIScreenController::Instance();
     return !AppRefreshHandler::refreshInProgress() && _buttonsHaveTweened && TutorialCompleted() &&
-           !(controller && controller->isShowingPopup()) && AdSystemManager::isInitialized() &&
+           !Navigation::IsShowingPopup() && AdSystemManager::isInitialized() &&
            AdSystemManager::IsCached(AdLocations::HOME_INTERSTITIALS);
 }
 
@@ -447,9 +445,7 @@ void FrontScreen::OnAnimationsComplete() {
 }
 
 void FrontScreen::HandlePopups() {
-    if (const Ref<UIScreenController> controller = UIScreenController::Instance()) {
-        controller->RequeueDelayedPopups();
-    }
+    Navigation::RequeueDelayedPopups();
     UpdateAppPopup::ShowIfNeeded();
     WelcomeBackRewardManager::ShowPopupIfNeeded();
 }
@@ -481,8 +477,7 @@ void FrontScreen::OnPopupClosed(std::string /*popup*/) {
 }
 
 void FrontScreen::OnLastPopupClosed() {
-    const Ref<UIScreenController> controller = UIScreenController::Instance();
-    if (controller && controller->GetTopScreenName() == UIScreens::FRONT_SCREEN) {
+    if (Navigation::GetTopScreenName() == UIScreens::FRONT_SCREEN) {
         TryShowInterstitial();
     }
 }

@@ -49,7 +49,7 @@
 #include "social/SocialManager.h"
 #include "social/friends/Friend.h"
 #include "ui/Navigation.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/colors/ColorData.h"
@@ -90,14 +90,12 @@ int Rounded(float value) {
 }
 
 Ref<TopBar> TheTopBar() {
-    const Ref<UIScreenController> controller = UIScreenController::Instance();
-    const Ref<SceneObject> bar = controller ? controller->topBar() : Ref<SceneObject>();
+    const Ref<SceneObject> bar = Navigation::TopBar();
     return bar ? bar->Get<TopBar>() : Ref<TopBar>();
 }
 
 bool PopupShows() {
-    const Ref<UIScreenController> controller = UIScreenController::Instance();
-    return controller && controller->isShowingPopup();
+    return Navigation::IsShowingPopup();
 }
 
 }  // namespace
@@ -165,9 +163,8 @@ float GameOverScreen::GetScreenAspect() {
     const float width = static_cast<float>(Display::Width());
     const float screenHeight = static_cast<float>(Display::Height());
     float height = screenHeight;
-    const Ref<UIScreenController> controller = UIScreenController::Instance();
-    if (SafeArea::IsRestricted() && controller && controller->root) {
-        const float rootHeight = static_cast<float>(controller->root->Height());
+    if (SafeArea::IsRestricted() && Navigation::Root()) {
+        const float rootHeight = static_cast<float>(Navigation::Root()->Height());
         if (rootHeight > 0) {
             // Both cut-outs are pixels of the whole screen.
             height -= std::round(SafeArea::OFFSET_TOP() / rootHeight * screenHeight);
@@ -757,7 +754,7 @@ void GameOverScreen::HideEventElementsIfPopupShows() {
 
 void GameOverScreen::ReloadFriends() {
     _friendsReloadRoutine.Stop();
-    _friendsReloadRoutine = StartRoutine(ReloadFriendsRoutine(UIScreenController::ShouldShowOnlineScreen()));
+    _friendsReloadRoutine = StartRoutine(ReloadFriendsRoutine(Navigation::ShouldShowOnlineScreen()));
 }
 
 Routine GameOverScreen::ReloadFriendsRoutine(bool frameDelay) {
@@ -778,8 +775,7 @@ void GameOverScreen::OnPopupShown(const std::string& /*popup*/) {
 }
 
 void GameOverScreen::OnPopupClosed(std::string popup) {
-    const Ref<UIScreenController> controller = UIScreenController::Instance();
-    if (!controller || !controller->IsPopupQueueEmpty() || _currentActiveTab != ActiveTabState::GameOver) {
+    if (!Navigation::IsInstanced() || Navigation::IsShowingPopup() || _currentActiveTab != ActiveTabState::GameOver) {
         return;
     }
     if (popup == UIScreens::CHARACTER_NAME_EVENT_POPUP) {

@@ -5,7 +5,7 @@
 #include "meta/events/SaveMeManager.h"
 #include "meta/events/ZTEventsManagerController.h"
 #include "run/game/Game.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 
 namespace zemlin {
@@ -20,12 +20,9 @@ void RunStartScreen::StartRun() {
     if (Input::Fingers().size() > 1) {
         return;
     }
-    const Ref<UIScreenController> controller = UIScreenController::Instance();
     const Ref<Game> game = Game::Instance();
     if (!game) {
-        if (controller) {
-            controller->PushScreen(UIScreens::GAMEOVER_SCREEN);
-        }
+        Navigation::PushScreen(UIScreens::GAMEOVER_SCREEN);
         return;
     }
     if (game->IsInGame.Value()) {
@@ -34,9 +31,7 @@ void RunStartScreen::StartRun() {
     // Before the run reads the current board.
     ZTEventsManagerController::instance().RestoreBoardAfterEventIfNeeded();
     game->StartNewGame();
-    if (controller) {
-        controller->PushScreen(UIScreens::INGAME_SCREEN);
-    }
+    Navigation::PushScreen(UIScreens::INGAME_SCREEN);
     SaveMeManager::ResetSaveMeForNewRun();
 }
 

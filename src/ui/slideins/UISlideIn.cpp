@@ -9,8 +9,9 @@
 #include "engine/widgets/scroll/Spring.h"
 #include "foundation/application/SafeArea.h"
 #include "foundation/frames/RealTimeTracker.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
+#include "ui/slideins/SlideIn.h"
 
 namespace zemlin {
 
@@ -56,8 +57,7 @@ void UISlideIn::UpdateTouchArea() {
             return;
         }
     }
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    const bool overRun = screens && screens->GetTopScreenName() == std::string_view(UIScreens::INGAME_SCREEN);
+    const bool overRun = Navigation::GetTopScreenName() == std::string_view(UIScreens::INGAME_SCREEN);
     _touchArea->SetEnabled(!overRun);
 }
 
@@ -97,9 +97,7 @@ void UISlideIn::SlideOut() {
 
 void UISlideIn::ReadyForNewMessage() {
     Owner().SetActive(false);
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->ReadyForNextSlide();
-    }
+    Navigation::ReadyForNextSlide();
 }
 
 Routine UISlideIn::PreloadSlideIn() {

@@ -17,6 +17,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/SystemFacts.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -50,7 +51,7 @@
 #include "support/ScratchFolder.h"
 #include "support/Screens.h"
 #include "support/TestScene.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/celebration/BragCelebrationHandler.h"
 #include "ui/celebration/CelebrationCircularCloner.h"
@@ -97,16 +98,16 @@ struct AnsweredPlayer {
 // The game's interface in a scene of its own, stepped for a frame or more.
 struct PlayersInterface {
     TestScene scene;
-    Ref<UIScreenController> controller = scene.Spawn<UIScreenController>("Interface");
+    Ref<SceneObject> interface = scene.Spawn("Interface");
 
     explicit PlayersInterface(int frames = 1) { scene.Step(frames); }
 
     /// Pushes the celebration of the prizes queued so far and steps that many frames: the popup's screen, which may
     /// not show.
     Ref<SceneObject> ShowCelebration(int frames) {
-        controller->PushCelebrationPopup();
+        Navigation::PushCelebrationPopup();
         scene.Step(frames);
-        return controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
+        return Navigation::GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
     }
 
     /// Taps the celebration a second after its last prize has come in, as a player does to open the next one; false if
@@ -643,9 +644,8 @@ TEST(CelebrationPopupTemplate, FlatPrizesShowTheirFaceOnceTheyHaveSpunToRest) {
 /// Where the game's slide-in banners come to rest, their foot in the space of the interface's root: they hang from the
 /// middle of the screen's top edge.
 float BannersFoot(const PlayersInterface& ui) {
-    const Transform& space = ui.controller->root->Node();
-    const Ref<UISlideInMissionHelper> banner =
-        ui.controller->Owner().GetInChildren<UISlideInMissionHelper>(Inactive::Include);
+    const Transform& space = Navigation::Root()->Node();
+    const Ref<UISlideInMissionHelper> banner = ui.interface->GetInChildren<UISlideInMissionHelper>(Inactive::Include);
     EXPECT_TRUE(banner);
     const float top = WidgetRoot::ScreenIn(space).Max().y;
     if (!banner) {
@@ -668,7 +668,7 @@ TEST(CelebrationPopupTemplate, TheCoinBoxStaysOnScreenBelowTheBanners) {
             const Ref<SceneObject> popup = ui.ShowCelebration(1);
             ASSERT_TRUE(popup && popup->IsActive());
 
-            const Transform& space = ui.controller->root->Node();
+            const Transform& space = Navigation::Root()->Node();
             const Rect screen = WidgetRoot::ScreenIn(space);
             const Ref<CoinBoxSizer> coinBox = popup->GetInChildren<CoinBoxSizer>();
             ASSERT_TRUE(coinBox);
@@ -731,7 +731,7 @@ TEST(CelebrationPopupTemplate, TheWeeklyHuntsRibbonHangsBelowTheBanners) {
             const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
             ASSERT_TRUE(popup->_weeklyHuntTopTitle && popup->_weeklyHuntTopTitle->IsActive());
 
-            const Transform& space = ui.controller->root->Node();
+            const Transform& space = Navigation::Root()->Node();
             const float bannerBottom = BannersFoot(ui);
             const Bounds ribbon = Widgets::Measure(popup->_weeklyHuntTopTitle->Node(), space);
             constexpr float AIR = 4;  // Units: less, and the banner's shadow lies on the ribbon's top edge.
@@ -749,15 +749,16 @@ TEST(CelebrationPopupTemplate, TheHintAndTheTextShowOverTheFlash) {
         DeviceStandIn::Install();
         AnswerFirstLaunchQuestions();
         TestScene scene;
-        const Ref<UIScreenController> controller = scene.Spawn<UIScreenController>("Interface");
+        scene.Spawn("Interface");
         scene.Step(3);
         RewardManager::AddRewardToUnlock(Reward(Origin::MysteryBox, Type::coins, 500));
-        controller->PushCelebrationPopup();
+        Navigation::PushCelebrationPopup();
         scene.Step();
         // Without an overlay camera, as here, the two lie under the popup itself.
-        const Ref<SceneObject> popup = controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
+        const Ref<SceneObject> popup = Navigation::GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
         ASSERT_TRUE(popup);
-        const Transform& overlay = controller->CameraOverlay2d ? controller->CameraOverlay2d->Node() : popup->Node();
+        const Transform& overlay =
+            Navigation::CameraOverlay2d() ? Navigation::CameraOverlay2d()->Node() : popup->Node();
         const Ref<Transform> flash = overlay.Find("Flash");
         const Ref<Transform> hint = overlay.Find("Hint");
         ASSERT_TRUE(flash && hint);
@@ -1483,9 +1484,9 @@ TEST(CelebrationPopupTemplate, TheWeeklyHuntsHeaderComesDownUnderANotch) {
             const Shared<CelebrationReward> reward = Reward(Origin::WeeklyChallengeNormal, Type::token, 1);
             reward->characterId = CharacterId::slick;
             RewardManager::AddRewardToUnlock(reward);
-            ui.controller->PushCelebrationPopup();
+            Navigation::PushCelebrationPopup();
             ui.scene.Run(std::chrono::seconds(5));
-            const Ref<SceneObject> shown = ui.controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
+            const Ref<SceneObject> shown = Navigation::GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
             ASSERT_TRUE(shown && shown->IsActive());
             const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
             ASSERT_TRUE(popup->_weeklyHuntTopTitle->IsActive() && popup->_tokenCounter->IsActive());
@@ -1626,12 +1627,12 @@ TEST(CelebrationPopupTemplate, TheHintAndTheCoinBoxMakeWayForThePrizeList) {
         DeviceStandIn::Install();
         AnswerFirstLaunchQuestions();
         TestScene scene;
-        const Ref<UIScreenController> controller = scene.Spawn<UIScreenController>("Interface");
+        scene.Spawn("Interface");
         scene.Step();
         RewardManager::AddRewardToUnlock(Reward(Origin::MysteryBox, Type::coins, 500));
-        controller->PushCelebrationPopup();
+        Navigation::PushCelebrationPopup();
         scene.Run(std::chrono::seconds(3));
-        const Ref<SceneObject> shown = controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
+        const Ref<SceneObject> shown = Navigation::GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
         ASSERT_TRUE(shown && shown->IsActive());
         const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
         const Ref<Transform> hint = shown->Node().Find("Hint");
@@ -1651,11 +1652,11 @@ TEST(CelebrationPopupTemplate, TheHintAndTheCoinBoxMakeWayForThePrizeList) {
 
         popup->PrizeListNormalClicked();
         scene.Step();
-        ASSERT_TRUE(controller->IsPopupInQueue("PrizeMBPopup"));
+        ASSERT_TRUE(Navigation::IsPopupInQueue("PrizeMBPopup"));
         EXPECT_EQ(showing(*hint), std::vector<std::string>{});
         EXPECT_EQ(showing(*box), std::vector<std::string>{});
 
-        controller->ClosePopup("PrizeMBPopup");
+        Navigation::RemovePopup("PrizeMBPopup");
         scene.Step();
         EXPECT_NE(showing(*hint), std::vector<std::string>{});
         EXPECT_NE(showing(*box), std::vector<std::string>{});

@@ -18,6 +18,7 @@
 #include "support/FrontScreen.h"
 #include "support/OnScreen.h"
 #include "support/Screens.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/popups/ScrollListSelectPopup.h"
 #include "ui/screens/GameOverScreen.h"
@@ -137,15 +138,15 @@ TEST(ScrollGrip, ADragFromAnyPointOfAListsViewTakesTheList) {
                 const std::string where =
                     std::string(name) + " at " + std::to_string(width) + "x" + std::to_string(height);
                 if (isScreen) {
-                    ui.controller->PushScreen(name);
+                    Navigation::PushScreen(name);
                 } else {
-                    ui.controller->PushPopup(name);
+                    Navigation::PushPopup(name);
                 }
                 if (fill) {
                     fill(ui);
                 }
                 ui.scene.Step(10);
-                const Ref<SceneObject> shown = ui.controller->GetScreenFromCache(name);
+                const Ref<SceneObject> shown = Navigation::GetScreenFromCache(name);
                 ASSERT_TRUE(shown) << where;
                 std::vector<Ref<ScrollPane>> panes;
                 for (const Ref<ScrollPane>& pane : shown->GetAll<ScrollPane>(Reach::Subtree)) {
@@ -164,7 +165,7 @@ TEST(ScrollGrip, ADragFromAnyPointOfAListsViewTakesTheList) {
                 EXPECT_EQ(probe.covered, 0) << where;
 
                 ExpectItsControlsTakeTheirTouches(*pane, *camera, view, where);
-                ui.controller->DebugCloseAllPopups();
+                Navigation::DebugCloseAllPopups();
                 ui.scene.Step();
             }
         });
@@ -175,27 +176,27 @@ TEST(ScrollGrip, ADragFromAnyPointOfAListsViewTakesTheList) {
 // The grip behind their rows follows that: once the list is unlocked a drag from anywhere in its view scrolls it, and
 // while any of its entries is locked a drag between or below the rows scrolls nothing. Logged out, the high scores lock
 // the player's row over the placeholders; the friends screen's placeholders lock nothing.
-void OpenTheHighScoresPopup(ShippedPopups& ui) {
-    ui.controller->PushPopup(UIScreens::LEADERBOARD_POPUP);
+void OpenTheHighScoresPopup(ShippedPopups&) {
+    Navigation::PushPopup(UIScreens::LEADERBOARD_POPUP);
 }
 
-void OpenTheHighScoresScreen(ShippedPopups& ui) {
-    ui.controller->PushScreen(UIScreens::LEADERBOARD_SCREEN);
+void OpenTheHighScoresScreen(ShippedPopups&) {
+    Navigation::PushScreen(UIScreens::LEADERBOARD_SCREEN);
 }
 
-void OpenTheFriendsScreen(ShippedPopups& ui) {
-    ui.controller->PushScreen(UIScreens::FRIENDS_SCREEN);
+void OpenTheFriendsScreen(ShippedPopups&) {
+    Navigation::PushScreen(UIScreens::FRIENDS_SCREEN);
 }
 
 /// The game-over screen after a run, its celebration closed as a player closes it.
 void EndARun(ShippedPopups& ui) {
-    ui.controller->GameOverTriggered();
+    Navigation::GameOverTriggered();
     ui.scene.Step();
-    ui.controller->ClosePopup();
+    Navigation::ClosePopup();
 }
 
-void OpenTheGameOverHighScores(ShippedPopups& ui) {
-    ui.controller->GetScreenFromCache(UIScreens::GAMEOVER_SCREEN)->Get<GameOverScreen>()->LeaderboardTabTapped();
+void OpenTheGameOverHighScores(ShippedPopups&) {
+    Navigation::GetScreenFromCache(UIScreens::GAMEOVER_SCREEN)->Get<GameOverScreen>()->LeaderboardTabTapped();
 }
 
 TEST(ScrollGrip, TheFriendsListsTakeADragFromAnyPointOnceUnlocked) {
@@ -235,7 +236,7 @@ TEST(ScrollGrip, TheFriendsListsTakeADragFromAnyPointOnceUnlocked) {
                     open(ui);
                     // Past the strip's peek, while which it takes no drags.
                     ui.scene.Run(3s);
-                    const Ref<SceneObject> shown = ui.controller->GetScreenFromCache(shownIn);
+                    const Ref<SceneObject> shown = Navigation::GetScreenFromCache(shownIn);
                     ASSERT_TRUE(shown) << where;
                     Ref<ScrollPane> pane;
                     for (const Ref<ScrollPane>& each : shown->GetAll<ScrollPane>(Reach::Subtree)) {
@@ -255,7 +256,7 @@ TEST(ScrollGrip, TheFriendsListsTakeADragFromAnyPointOnceUnlocked) {
                         EXPECT_EQ(probe.gripped, 0) << where << ": the list is locked";
                     }
                     ExpectItsControlsTakeTheirTouches(*pane, *camera, view, where);
-                    ui.controller->DebugCloseAllPopups();
+                    Navigation::DebugCloseAllPopups();
                     ui.scene.Step();
                 }
             });

@@ -17,7 +17,7 @@
 #include "meta/rewards/RewardManager.h"
 #include "save/stats/StatTools.h"
 #include "support/TestScene.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/menus/awards/AwardCellHelper.h"
@@ -38,11 +38,11 @@ struct AwardsMenu {
         Flurry::StartSession("KEY");
         StatTools::SetValue(Stat::JackpotsWon, 1);
         AwardsManager::instance().InitAwards();
-        screens = scene.Spawn<UIScreenController>("Interface");
+        scene.Spawn("Interface");
         scene.Step();
-        screens->PushScreen(UIScreens::AWARDS_SCREEN);
+        Navigation::PushScreen(UIScreens::AWARDS_SCREEN);
         scene.Step(2);
-        const Ref<SceneObject> object = screens->GetScreenFromCache(UIScreens::AWARDS_SCREEN);
+        const Ref<SceneObject> object = Navigation::GetScreenFromCache(UIScreens::AWARDS_SCREEN);
         screen = object ? object->Get<AwardsScreen>() : Ref<AwardsScreen>();
     }
 
@@ -58,7 +58,6 @@ struct AwardsMenu {
     static Shared<Award> Jackpots() { return AwardsManager::instance().GetAwardForId(AwardId::WIN_X_JACKPOTS); }
 
     TestScene scene;
-    Ref<UIScreenController> screens;
     Ref<AwardsScreen> screen;
 };
 
@@ -99,7 +98,7 @@ TEST(AwardsScreen, CollectingQueuesTheCelebrationAndTheCollectedAwardOpensInPrev
     ASSERT_TRUE(cell) << "the ready award has a cell on screen";
     cell->CollectRewardClicked();
     EXPECT_TRUE(jackpots->isInPreview());
-    EXPECT_TRUE(menu.screens->IsPopupInQueue("CelebrationPopup"));
+    EXPECT_TRUE(Navigation::IsPopupInQueue("CelebrationPopup"));
     EXPECT_EQ(AwardCellHelper::GetCellState(*jackpots, false), CellState::PreviewInProgress);
     EXPECT_TRUE(menu.screen->SetListContent()) << "an award in preview opens the list at its start";
 

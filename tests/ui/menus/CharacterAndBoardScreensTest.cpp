@@ -39,6 +39,7 @@
 #include "support/FreshProcess.h"
 #include "support/Screens.h"
 #include "support/ShippedContent.h"
+#include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/helpers/RibbonHelper.h"
 #include "ui/lists/CenterOnChild.h"

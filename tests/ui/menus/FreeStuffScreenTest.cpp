@@ -32,7 +32,7 @@
 #include "save/store/SaveManager.h"
 #include "support/Contrast.h"
 #include "support/FreshProcess.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/layout/Layout.h"
 #include "ui/menus/freestuff/FreeStuffContainerSmall.h"
@@ -71,16 +71,15 @@ public:
 
     /// Pushes the screen and lets it build.
     Ref<FreeStuffScreen> Open() {
-        screens = scene.Spawn<UIScreenController>("Interface");
+        scene.Spawn("Interface");
         scene.Step();
-        screens->PushScreen(UIScreens::FREE_STUFF_SCREEN);
+        Navigation::PushScreen(UIScreens::FREE_STUFF_SCREEN);
         scene.Step(3);
-        const Ref<SceneObject> object = screens->GetScreenFromCache(UIScreens::FREE_STUFF_SCREEN);
+        const Ref<SceneObject> object = Navigation::GetScreenFromCache(UIScreens::FREE_STUFF_SCREEN);
         return object ? object->Get<FreeStuffScreen>() : Ref<FreeStuffScreen>();
     }
 
     const Shared<std::vector<std::string>> openedLinks = MakeShared<std::vector<std::string>>();
-    Ref<UIScreenController> screens;
 };
 
 /// The content in order: each cell by its template's name, a big cell by its title.
@@ -315,7 +314,7 @@ TEST(FreeStuffScreen, KeepsTheLoginCharacterWhenShownAgain) {
         UserSave::SetHasPaidOutFacebookReward(false);
         ASSERT_TRUE(player.Open());
         const auto character = [&]() -> Ref<SceneObject> {
-            const Ref<SceneObject> screen = player.screens->GetScreenFromCache(UIScreens::FREE_STUFF_SCREEN);
+            const Ref<SceneObject> screen = Navigation::GetScreenFromCache(UIScreens::FREE_STUFF_SCREEN);
             for (const Ref<FreeStuffContainerBig>& cell : screen->GetAll<FreeStuffContainerBig>(Reach::Subtree)) {
                 if (cell->containerType() == BigShopContainerType::FacebookLogin) {
                     const Ref<Transform> found = cell->Node().Find("Icon/Character");
@@ -328,9 +327,9 @@ TEST(FreeStuffScreen, KeepsTheLoginCharacterWhenShownAgain) {
         // Drawn: its render texture follows the widget being hidden and shown from now on.
         EXPECT_TRUE(character()->Get<SubscribableComponent>()) << "drawn on the first visit";
         for (int visit = 2; visit <= 3; ++visit) {
-            player.screens->PushScreen(UIScreens::STORE_SCREEN);
+            Navigation::PushScreen(UIScreens::STORE_SCREEN);
             player.scene.Step(3);
-            player.screens->PushScreen(UIScreens::FREE_STUFF_SCREEN);
+            Navigation::PushScreen(UIScreens::FREE_STUFF_SCREEN);
             player.scene.Step(3);
             ASSERT_TRUE(character()) << "visit " << visit;
             EXPECT_TRUE(character()->IsActive()) << "visit " << visit;

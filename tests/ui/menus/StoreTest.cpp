@@ -48,6 +48,7 @@
 #include "support/OnScreen.h"
 #include "support/Screens.h"
 #include "ui/GameInterface.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/colors/ColorData.h"
@@ -83,7 +84,7 @@ struct StoreInterface : GameInterface {
     }
 
     Ref<StoreScreen> Open(const std::string& screen) {
-        controller->PushScreen(screen);
+        Navigation::PushScreen(screen);
         scene.Step(2);
         return Cached(screen).As<StoreScreen>();
     }
@@ -384,7 +385,7 @@ TEST(StoreBundleContainer, SellsTheDuoUntilAllOfItIsOwned) {
         CharacterManager::UnlockCharacter(duo->entry1.characterId, false);
         cell->OnButtonClicked();
         ui.scene.Step(2);
-        EXPECT_EQ(ui.controller->GetTopScreenName(), std::optional<std::string>("CharacterScreen"));
+        EXPECT_EQ(Navigation::GetTopScreenName(), std::optional<std::string>("CharacterScreen"));
         EXPECT_EQ(CharacterScreen::externalSelectedCharacter, duo->entry2.characterId);
 
         ui.Open("StoreTestScreen");
@@ -405,7 +406,7 @@ TEST(StoreScreen, RebuildsWhenADealHasEnded) {
         StoreInterface ui(SUMMER_2019);
         const Ref<StoreScreen> store = ui.Open("StoreTestScreen");
         ASSERT_NE(Describe(store->contentLayout()->Node()).find("EventCellWide"), std::string::npos);
-        ui.controller->PushScreen("FrontScreen");
+        Navigation::PushScreen("FrontScreen");
         WallClock::Set(DateTime(2019, 7, 19, 10, 0, 0, DateKind::Utc));
         ui.scene.Step(2);
         ui.Open("StoreTestScreen");
@@ -1301,7 +1302,7 @@ TEST(StoreButtons, ARealTapBringsTheFillBackToItsOwnColour) {
         InputFeed::Lift(point);
         ui.scene.Run(0.5s);
         EXPECT_EQ(Color32::From(fill->GetColor()), own) << "lifted";
-        ui.controller->CloseAllPopups();
+        Navigation::CloseAllPopups();
         ui.scene.Run(0.5s);
         EXPECT_EQ(Color32::From(fill->GetColor()), own) << "after what the tap opened";
     });

@@ -18,7 +18,7 @@ namespace zemlin {
 namespace {
 
 bool Available(const ShippedPopups& ui, const std::string& popup, const std::string& button) {
-    const Ref<Transform> found = ui.controller->GetScreenFromCache(popup)->Node().Find("BGFill/" + button);
+    const Ref<Transform> found = ui.Cached(popup)->Node().Find("BGFill/" + button);
     return found && found->Owner().Get<BoxCollider>()->Enabled();
 }
 

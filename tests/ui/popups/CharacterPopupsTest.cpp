@@ -33,6 +33,7 @@
 #include "support/OnScreen.h"
 #include "support/Screens.h"
 #include "ui/GameInterface.h"
+#include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/models/UIModelController.h"
 #include "ui/popups/characters/RatingPopup.h"

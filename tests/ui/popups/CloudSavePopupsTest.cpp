@@ -37,6 +37,7 @@
 #include "standin/device/PhoneAccounts.h"
 #include "support/FreshProcess.h"
 #include "support/Screens.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
 #include "ui/popups/cloudsave/CloudSaveConfirmationPopup.h"
@@ -50,7 +51,7 @@ namespace {
 using ConfirmationState = CloudSaveConfirmationPopupPayload::ConfirmationState;
 
 std::string SpriteName(const ShippedPopups& ui, const std::string& popup, const std::string& path) {
-    const Ref<Transform> found = ui.controller->GetScreenFromCache(popup)->Node().Find("BGFill/" + path);
+    const Ref<Transform> found = ui.Cached(popup)->Node().Find("BGFill/" + path);
     const Ref<Sprite> sprite = found ? found->Owner().Get<Sprite>() : Ref<Sprite>();
     return sprite ? sprite->SpriteName() : std::string("(none)");
 }
@@ -95,8 +96,7 @@ struct Side {
 
 std::vector<Side> Sides(const ShippedPopups& ui) {
     std::vector<Side> sides;
-    const Ref<Transform> blocks =
-        ui.controller->GetScreenFromCache(UIScreens::CLOUDSAVE_COMPARISON_POPUP)->Node().Find("BGFill/Blocks");
+    const Ref<Transform> blocks = ui.Cached(UIScreens::CLOUDSAVE_COMPARISON_POPUP)->Node().Find("BGFill/Blocks");
     for (const Transform* block : blocks->Children()) {
         std::vector<std::string> rows = Rows(*block->Find("Cells"));
         rows.erase(rows.begin());
@@ -106,17 +106,17 @@ std::vector<Side> Sides(const ShippedPopups& ui) {
 }
 
 /// Past the age gate, with one banner on the screen, so that those queued after it wait where they can be counted.
-void HoldBanners(const ShippedPopups& ui) {
+void HoldBanners(const ShippedPopups&) {
     AgeRestriction::RegisterUserBirthday(DateTime(1990, 3, 1));
     AgeRestriction::RegisterConsent(true);
     SlideIn shown;
     shown.type = SlideInData::SlideInType::CloudSave;
-    ui.controller->QueueSlideIn(shown);
-    ASSERT_EQ(ui.controller->waitingSlideIns(), 0);
+    Navigation::QueueSlideIn(shown);
+    ASSERT_EQ(Navigation::WaitingSlideIns(), 0);
 }
 
 void Press(const ShippedPopups& ui, const std::string& popup, const std::string& button) {
-    const Ref<Transform> found = ui.controller->GetScreenFromCache(popup)->Node().Find("BGFill/" + button);
+    const Ref<Transform> found = ui.Cached(popup)->Node().Find("BGFill/" + button);
     found->Owner().Get<Button>()->OnClick();
 }
 
@@ -145,7 +145,7 @@ TEST(CloudSaveConfirmationPopup, AsksThePreparedQuestionWithItsCaptionsAndIcons)
             EXPECT_EQ(ui.Text(popup, "Good/Face/Label"), good) << EnumName(state);
             EXPECT_EQ(SpriteName(ui, popup, "Corner/Icon"), icon) << EnumName(state);
             EXPECT_EQ(SpriteName(ui, popup, "Corner/AccentFrame/Accent"), accent) << EnumName(state);
-            ui.controller->ClosePopup();
+            Navigation::ClosePopup();
         }
     });
 }
@@ -183,7 +183,7 @@ TEST(CloudSaveConfirmationPopup, EveryWayInNamesItsAnswers) {
                     break;
             }
             const int row = static_cast<int>(way);
-            ASSERT_EQ(ui.controller->GetCurrentPopupName(), UIScreens::CLOUDSAVE_CONFIRMATION_POPUP) << row;
+            ASSERT_EQ(Navigation::GetCurrentPopupName(), UIScreens::CLOUDSAVE_CONFIRMATION_POPUP) << row;
             const std::string popup = UIScreens::CLOUDSAVE_CONFIRMATION_POPUP;
             for (const char* button : {"Bad/Face/Label", "Good/Face/Label"}) {
                 const std::string caption = ui.Text(popup, button);
@@ -249,7 +249,7 @@ TEST(CloudSaveConfirmationPopup, RunsTheAnswerOfTheButtonAndReportsTheButtonButT
                   std::vector<std::string>{R"({"Disconnect":"Bad","state":"Disconnect"})"});
 
         CloudSaveConfirmationPopupPayload::PreparePayload(ConfirmationState::KeepLocal, answer("upload"), nullptr);
-        ui.controller->ClosePopup();
+        Navigation::ClosePopup();
         ui.Push<CloudSaveConfirmationPopup>(popup);
         Press(ui, popup, "Good");
         EXPECT_EQ(answers->back(), "upload");
@@ -292,7 +292,7 @@ TEST(CloudSaveAdvancedComparisonPopup, TablesEveryFigureAndMarksTheBetterValueOf
         InventorySave::SetKeys(4);
         OpenConflict({{"keys", "7"}, {"board", "2"}});
         ui.Push<UIPopup>(UIScreens::CLOUDSAVE_ADVANCED_COMPARISON_POPUP);
-        const Ref<Transform> rows = ui.controller->GetScreenFromCache(UIScreens::CLOUDSAVE_ADVANCED_COMPARISON_POPUP)
+        const Ref<Transform> rows = Navigation::GetScreenFromCache(UIScreens::CLOUDSAVE_ADVANCED_COMPARISON_POPUP)
                                         ->Node()
                                         .Find("BGFill/Content/Rows");
         ASSERT_EQ(rows->Children().size(), 11u);
@@ -317,7 +317,7 @@ TEST(CloudSaveAdvancedComparisonPopup, TablesEveryFigureAndMarksTheBetterValueOf
         EXPECT_LE(std::abs(theirs->EffectDistance().x), HALF_A_STROKE);
         EXPECT_LE(std::abs(theirs->EffectDistance().y), HALF_A_STROKE);
         const auto shows = [&](const char* path) {
-            return ui.controller->GetScreenFromCache(UIScreens::CLOUDSAVE_ADVANCED_COMPARISON_POPUP)
+            return Navigation::GetScreenFromCache(UIScreens::CLOUDSAVE_ADVANCED_COMPARISON_POPUP)
                 ->Node()
                 .Find(std::string("BGFill/") + path)
                 ->Owner()
@@ -336,7 +336,7 @@ TEST(CloudSaveAdvancedComparisonPopup, HeadsEachColumnWithItsTabOnOneLineInEvery
         OpenConflict({{"keys", "7"}});
         ui.Push<UIPopup>(UIScreens::CLOUDSAVE_ADVANCED_COMPARISON_POPUP);
         const Transform& body =
-            *ui.controller->GetScreenFromCache(UIScreens::CLOUDSAVE_ADVANCED_COMPARISON_POPUP)->Node().Find("BGFill");
+            *Navigation::GetScreenFromCache(UIScreens::CLOUDSAVE_ADVANCED_COMPARISON_POPUP)->Node().Find("BGFill");
         const auto rect = [&](const std::string& path) {
             return Widgets::Measure(*body.Find(path), body, Inactive::Include);
         };
@@ -372,7 +372,7 @@ TEST(CloudSaveIntroductionPopup, ItsWrappedLinesAreOfAboutOneLengthInEveryLangua
     InFreshProcess([] {
         ShippedPopups ui;
         ui.Push<UIPopup>(UIScreens::CLOUDSAVE_INTRODUCTION_POPUP);
-        const Ref<SceneObject> popup = ui.controller->GetScreenFromCache(UIScreens::CLOUDSAVE_INTRODUCTION_POPUP);
+        const Ref<SceneObject> popup = Navigation::GetScreenFromCache(UIScreens::CLOUDSAVE_INTRODUCTION_POPUP);
         ASSERT_TRUE(popup);
         const struct {
             const char* label;
@@ -405,19 +405,19 @@ TEST(CloudSaveComparisonPopup, KeepingThisPhonesSaveSettlesTheConflictAndClosesD
         ui.Push<UIPopup>(UIScreens::CLOUDSAVE_STATUS_POPUP);
         Press(ui, UIScreens::CLOUDSAVE_STATUS_POPUP, "Lower/Action");
         ASSERT_TRUE(ui.Shows(UIScreens::CLOUDSAVE_COMPARISON_POPUP));
-        const int bannersBefore = ui.controller->waitingSlideIns();
+        const int bannersBefore = Navigation::WaitingSlideIns();
         Press(ui, UIScreens::CLOUDSAVE_COMPARISON_POPUP, "Blocks/CloudSaveConflictBlock/Keep");
-        ASSERT_EQ(ui.controller->GetCurrentPopupName(), UIScreens::CLOUDSAVE_CONFIRMATION_POPUP);
+        ASSERT_EQ(Navigation::GetCurrentPopupName(), UIScreens::CLOUDSAVE_CONFIRMATION_POPUP);
 
         Press(ui, UIScreens::CLOUDSAVE_CONFIRMATION_POPUP, "Bad");
-        EXPECT_EQ(ui.controller->GetCurrentPopupName(), UIScreens::CLOUDSAVE_COMPARISON_POPUP) << "Cancelled.";
+        EXPECT_EQ(Navigation::GetCurrentPopupName(), UIScreens::CLOUDSAVE_COMPARISON_POPUP) << "Cancelled.";
         EXPECT_EQ(conflict->resolveMethod(), CloudConflictResolution::NotResolved);
 
         Press(ui, UIScreens::CLOUDSAVE_COMPARISON_POPUP, "Blocks/CloudSaveConflictBlock/Keep");
         Press(ui, UIScreens::CLOUDSAVE_CONFIRMATION_POPUP, "Good");
         EXPECT_EQ(conflict->resolveMethod(), CloudConflictResolution::UsingMine);
-        EXPECT_EQ(ui.controller->GetCurrentPopupName(), UIScreens::SETTINGS_POPUP);
-        EXPECT_EQ(ui.controller->waitingSlideIns(), bannersBefore + 1);
+        EXPECT_EQ(Navigation::GetCurrentPopupName(), UIScreens::SETTINGS_POPUP);
+        EXPECT_EQ(Navigation::WaitingSlideIns(), bannersBefore + 1);
         EXPECT_EQ(calls.TakeParametersOf("CloudSave Conflict Resolved"),
                   std::vector<std::string>{R"({"Source":"FromComparisonRecommendingTheirs",)"
                                            R"("FromComparisonRecommendingTheirs":"UsingMine"})"});
@@ -431,19 +431,18 @@ TEST(CloudSavePromotionPopup, OffersTheCloudsStrongestFiguresAndLeavesTheConflic
         HoldBanners(ui);
         const std::string popup = UIScreens::CLOUDSAVE_PROMOTION_POPUP;
         ui.Push<CloudSavePromotionPopup>(popup);
-        std::vector<std::string> rows =
-            Rows(*ui.controller->GetScreenFromCache(popup)->Node().Find("BGFill/Stage/Cells"));
+        std::vector<std::string> rows = Rows(*Navigation::GetScreenFromCache(popup)->Node().Find("BGFill/Stage/Cells"));
         rows.erase(rows.begin());
         EXPECT_EQ(rows, (std::vector<std::string>{"250,000^", "x1 Multiplier"}));
 
-        const int bannersBefore = ui.controller->waitingSlideIns();
+        const int bannersBefore = Navigation::WaitingSlideIns();
         Press(ui, popup, "Load");
         Press(ui, UIScreens::CLOUDSAVE_CONFIRMATION_POPUP, "Bad");
-        EXPECT_EQ(ui.controller->GetCurrentPopupName(), popup);
-        EXPECT_EQ(ui.controller->waitingSlideIns(), bannersBefore) << "Back to the greeting, with no banner.";
+        EXPECT_EQ(Navigation::GetCurrentPopupName(), popup);
+        EXPECT_EQ(Navigation::WaitingSlideIns(), bannersBefore) << "Back to the greeting, with no banner.";
 
-        ui.controller->ClosePopup();
-        EXPECT_EQ(ui.controller->waitingSlideIns(), bannersBefore + 1) << "The conflict is still there.";
+        Navigation::ClosePopup();
+        EXPECT_EQ(Navigation::WaitingSlideIns(), bannersBefore + 1) << "The conflict is still there.";
         EXPECT_EQ(conflict->resolveMethod(), CloudConflictResolution::NotResolved);
     });
 }
@@ -484,7 +483,7 @@ TEST(CloudSaveStatusPopup, ShowsTheStateAndTheOneActionThatMendsIt) {
             if (*button) {
                 EXPECT_EQ(ui.Text(popup, "Lower/Action/Face/Label"), button);
             }
-            ui.controller->ClosePopup();
+            Navigation::ClosePopup();
         }
     });
 }
@@ -516,12 +515,12 @@ TEST(CloudSaveStatusPopup, DisconnectingAfterTheQuestionOptsOutAndClosesDownToTh
         const Ref<CloudSaveStatusPopup> status = ui.Push<CloudSaveStatusPopup>(UIScreens::CLOUDSAVE_STATUS_POPUP);
         status->DisconnectClicked();
         Press(ui, UIScreens::CLOUDSAVE_CONFIRMATION_POPUP, "Good");
-        EXPECT_EQ(ui.controller->GetCurrentPopupName(), UIScreens::CLOUDSAVE_STATUS_POPUP) << "Cancelled.";
+        EXPECT_EQ(Navigation::GetCurrentPopupName(), UIScreens::CLOUDSAVE_STATUS_POPUP) << "Cancelled.";
         EXPECT_TRUE(UserSave::cloudSaveEnabled());
 
         status->DisconnectClicked();
         Press(ui, UIScreens::CLOUDSAVE_CONFIRMATION_POPUP, "Bad");
-        EXPECT_EQ(ui.controller->GetCurrentPopupName(), UIScreens::SETTINGS_POPUP);
+        EXPECT_EQ(Navigation::GetCurrentPopupName(), UIScreens::SETTINGS_POPUP);
         EXPECT_FALSE(UserSave::cloudSaveEnabled());
         EXPECT_TRUE(PreferencesSave::cloudSaveOptedOut());
         EXPECT_EQ(calls.TakeParametersOf("CloudSave Disconnected"),
@@ -547,11 +546,11 @@ TEST(CloudSaveReminderPopup, FixLeadsToWhatMendsTheStateAndRecordsWhenItWasShown
                 OpenConflict(cloudChanges);
             }
             CloudSave::SetState(state);
-            ui.controller->QueuePopup(UIScreens::CLOUDSAVE_REMINDER_POPUP);
+            Navigation::QueuePopup(UIScreens::CLOUDSAVE_REMINDER_POPUP);
             EXPECT_NE(UserSave::lastCloudSaveReminderShownTime(), DateTime::Min());
             Press(ui, UIScreens::CLOUDSAVE_REMINDER_POPUP, "Fix");
             EXPECT_FALSE(ui.Shows(UIScreens::CLOUDSAVE_REMINDER_POPUP));
-            EXPECT_EQ(ui.controller->GetCurrentPopupName(), next) << EnumName(state);
+            EXPECT_EQ(Navigation::GetCurrentPopupName(), next) << EnumName(state);
         });
     }
 }
@@ -602,12 +601,12 @@ TEST(CloudSaveCelebrationPopup, ItsHintStandsClearOfTheMenuAtTheFoot) {
         InFreshProcess([&] {
             Display::SetSize(width, height);
             ShippedPopups ui;
-            ui.controller->PushScreen(UIScreens::FRONT_SCREEN);
+            Navigation::PushScreen(UIScreens::FRONT_SCREEN);
             ui.scene.Run(2s);
             const Ref<UIPopup> shown = ui.Push<UIPopup>(UIScreens::CLOUDSAVE_CELEBRATION_POPUP);
             ui.scene.Run(3s);
-            const Transform& space = ui.controller->root->Node();
-            const Ref<SceneObject> front = ui.controller->GetScreenFromCache(UIScreens::FRONT_SCREEN);
+            const Transform& space = Navigation::Root()->Node();
+            const Ref<SceneObject> front = Navigation::GetScreenFromCache(UIScreens::FRONT_SCREEN);
             const float menuTop = Widgets::Measure(*front->Node().Find("Frame/BottomMenu"), space).Max().y;
             const float hintFoot = Widgets::Measure(*shown->Owner().Node().Find("BGFill/Hint"), space).Min().y;
             EXPECT_GT(hintFoot, menuTop) << width << "x" << height << ": the hint overlaps the menu by "
@@ -688,7 +687,7 @@ TEST(CloudSaveStatusPopups, StandTheirScenesOnATown) {
             const Roofline town = ReadRoofline(*atlas, *picture);
             EXPECT_GE(town.heights, 5) << popup << ": roofs of several heights";
             EXPECT_GE(town.windowColumns, picture->width / 10) << popup << ": windows";
-            ui.controller->ClosePopup();
+            Navigation::ClosePopup();
         }
     });
 }
@@ -743,7 +742,7 @@ TEST(CloudSaveDisabledStatusPopup, SwitchesTheCloudSaveOnAndClosesOnlyAfterTheCe
         ASSERT_TRUE(ui.scene.RunUntil([&] { return ui.Shows(UIScreens::CLOUDSAVE_CELEBRATION_POPUP); }));
         ui.scene.Step(5);
         EXPECT_TRUE(calls.TakeParametersOf("CloudSave Enabled").empty());
-        ui.controller->GetScreenFromCache(UIScreens::CLOUDSAVE_CELEBRATION_POPUP)->Get<UIPopup>()->BackButtonPressed();
+        Navigation::GetScreenFromCache(UIScreens::CLOUDSAVE_CELEBRATION_POPUP)->Get<UIPopup>()->BackButtonPressed();
         std::vector<std::string> enabled;
         EXPECT_TRUE(ui.scene.RunUntil([&] {
             const std::vector<std::string> more = calls.TakeParametersOf("CloudSave Enabled");

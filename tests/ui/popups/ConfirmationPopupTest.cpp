@@ -17,6 +17,8 @@
 #include "save/facades/InventorySave.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
+#include "ui/Navigation.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/UIScreens.h"
 #include "ui/popups/ConfirmationPopup.h"
 #include "ui/popups/characters/RatingPopup.h"
@@ -54,7 +56,7 @@ TEST(ConfirmationPopup, ShowsTheTextsOfTheVariantSetLast) {
             EXPECT_EQ(ui.Text(UIScreens::CONFIRMATION_POPUP, "Title"), title) << EnumName(variant);
             EXPECT_EQ(ui.Text(UIScreens::CONFIRMATION_POPUP, "Green/Face/Label"), green) << EnumName(variant);
             EXPECT_EQ(ui.Text(UIScreens::CONFIRMATION_POPUP, "Red/Face/Label"), red) << EnumName(variant);
-            ui.controller->ClosePopup();
+            Navigation::ClosePopup();
         }
     });
 }
@@ -80,14 +82,13 @@ TEST(ConfirmationPopup, PutsTheAnswerThatOnlyClosesOnTheLeftInEveryQuestion) {
         for (const auto& [variant, closing, carryingOut] : cases) {
             ConfirmationPopup::variant = variant;
             ui.Push<ConfirmationPopup>(UIScreens::CONFIRMATION_POPUP);
-            const Transform& body =
-                *ui.controller->GetScreenFromCache(UIScreens::CONFIRMATION_POPUP)->Node().Find("BGFill");
+            const Transform& body = *ui.Cached(UIScreens::CONFIRMATION_POPUP)->Node().Find("BGFill");
             const Bounds left = Widgets::Measure(*body.Find(closing), body);
             const Bounds right = Widgets::Measure(*body.Find(carryingOut), body);
             EXPECT_LT(left.Max().x, right.Min().x) << EnumName(variant);
             EXPECT_NEAR(left.centre.x, -right.centre.x, 0.5) << EnumName(variant) << ": the pair stands off the middle";
             EXPECT_NEAR(left.centre.y, right.centre.y, 0.5) << EnumName(variant);
-            ui.controller->ClosePopup();
+            Navigation::ClosePopup();
         }
     });
 }
@@ -182,7 +183,7 @@ TEST(ConfirmationPopup, TellsTheAddressOfAPageThatNoBrowserCouldOpen) {
 TEST(ConfirmationPopup, QuitsOneFrameLaterWithoutAnnouncingTheLastPopupClosed) {
     InFreshProcess([] {
         ShippedPopups ui;
-        const auto lastClosed = ui.scene.Record(UIScreenController::OnLastPopupClosed);
+        const auto lastClosed = ui.scene.Record(UIScreenEvents::OnLastPopupClosed);
         ConfirmationPopup::variant = ConfirmationPopupVariant::QuitApplication;
         ui.Push<ConfirmationPopup>(UIScreens::CONFIRMATION_POPUP)->RedClicked();
         EXPECT_FALSE(ui.Shows(UIScreens::CONFIRMATION_POPUP));

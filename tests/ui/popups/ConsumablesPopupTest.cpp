@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "foundation/GameHooks.h"
 #include "support/FreshProcess.h"
+#include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/models/UIModelController.h"
 #include "ui/popups/PopupFixture.h"

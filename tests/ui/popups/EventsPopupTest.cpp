@@ -31,6 +31,7 @@
 #include "support/OnScreen.h"
 #include "support/Screens.h"
 #include "ui/GameInterface.h"
+#include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/models/UIModelController.h"
 #include "ui/popups/events/CharacterNameEventPopup.h"

@@ -30,6 +30,8 @@
 #include "support/OnScreen.h"
 #include "support/Screens.h"
 #include "ui/GameInterface.h"
+#include "ui/Navigation.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/UIScreens.h"
 #include "ui/menus/boards/BoardSelectButton.h"
 #include "ui/menus/boards/UIHoverboardThemeShifter.h"
@@ -50,7 +52,7 @@ constexpr char BOARD_POPUP[] = "LimitedBoardPopup";
 constexpr char CHARACTER_POPUP[] = "LimitedCharacterPopup";
 
 bool Active(const ShippedPopups& ui, const std::string& popup, const std::string& path) {
-    const Ref<Transform> found = ui.controller->GetScreenFromCache(popup)->Node().Find("BGFill/" + path);
+    const Ref<Transform> found = ui.Cached(popup)->Node().Find("BGFill/" + path);
     return found && found->Owner().IsActive();
 }
 
@@ -75,7 +77,7 @@ TEST(LimitedBoardPopup, ShowsTheOpenersBoardAndReportsWhatWasBoughtOnClosing) {
         ASSERT_TRUE(popup->selectButton());
         EXPECT_TRUE(BoardManager::HasBoardBeenSeen(BoardId::londonBoard01));
 
-        ui.controller->ClosePopup();
+        Navigation::ClosePopup();
         ui.scene.Step();
         EXPECT_FALSE(models->IsModelShown(UIModelController::ModelScreen::LimitedBoardPopup));
         const std::string name = Text::ToLower(Strings::Get("HOVERBOARDS_LONDONBOARD01"));
@@ -115,20 +117,20 @@ TEST(LimitedBoardPopup, TheRidersCapStaysUnderTheThemeLine) {
                     UIModelController::ModelScreen::LimitedBoardPopup);
                 ASSERT_TRUE(model);
                 const Rect line = OnScreen(*popup->Node().Find("BGFill/Limited")->Owner().Get<Widget>(),
-                                           *ui.controller->Camera2DNormal);
+                                           *Navigation::Camera2DNormal());
                 float top = -std::numeric_limits<float>::max();
                 for (int frames = 0; frames < 720; frames += 4) {
                     if (frames == 120 && theme != 0) {
                         popup->ThemeButtonClicked(theme);
                     }
-                    for (const Vec2& pixel : DrawnOnScreen(model->Owner(), *ui.controller->Camera3D)) {
+                    for (const Vec2& pixel : DrawnOnScreen(model->Owner(), *Navigation::Camera3D())) {
                         top = std::max(top, pixel.y);
                     }
                     ui.scene.Step(4);
                 }
                 ASSERT_GT(top, -std::numeric_limits<float>::max()) << "nothing of the rider is drawn";
                 EXPECT_LE(top, line.y) << EnumName(board) << " at " << width << "x" << height << ": the cap reaches "
-                                       << (top - line.y) * ui.controller->root->UnitsPerPixel()
+                                       << (top - line.y) * Navigation::Root()->UnitsPerPixel()
                                        << " units into the theme line";
             });
         }
@@ -309,7 +311,7 @@ TEST(LimitedBoardPopup, ViewOnAThemeOfTheBundlesBoardLeadsBackToItsPrice) {
         const Ref<BoardSelectButton> button = popup->selectButton();
         ASSERT_TRUE(button);
         EXPECT_EQ(button->activeState(), BoardSelectButton::ButtonStates::Buy);
-        const Ref<Transform> themes = ui.controller->GetScreenFromCache(BOARD_POPUP)->Node().Find("BGFill/Themes");
+        const Ref<Transform> themes = Navigation::GetScreenFromCache(BOARD_POPUP)->Node().Find("BGFill/Themes");
         ASSERT_TRUE(themes);
         const Ref<UIHoverboardThemeShifter> shifter = themes->Owner().Get<UIHoverboardThemeShifter>();
         ASSERT_TRUE(shifter);
@@ -322,7 +324,7 @@ TEST(LimitedBoardPopup, ViewOnAThemeOfTheBundlesBoardLeadsBackToItsPrice) {
 
         button->OnClick();
         ui.scene.Step();
-        EXPECT_EQ(ui.controller->GetCurrentPopupName(), BOARD_POPUP);
+        EXPECT_EQ(Navigation::GetCurrentPopupName(), BOARD_POPUP);
         EXPECT_EQ(offer.currentlyShownThemeIndex, 0);
         EXPECT_EQ(button->activeState(), BoardSelectButton::ButtonStates::Buy);
         EXPECT_LT(glm::distance(shifter->MarkerPosition(), ownLook), 0.001f);
@@ -339,14 +341,14 @@ TEST(LimitedOfferPopups, CloseOnResumeOnlyOnceTheOfferHasEnded) {
             DebugSwitches::DEBUG_LIMITED_BOARD_POPUP_IGNORE_EXPIRE = ignoreExpiry;
             DebugSwitches::DEBUG_LIMITED_CHARACTER_POPUP_IGNORE_EXPIRE = ignoreExpiry;
             for (const char* name : {BOARD_POPUP, CHARACTER_POPUP}) {
-                ui.controller->PushPopup(name);
+                Navigation::PushPopup(name);
                 ui.scene.Step();
                 ASSERT_TRUE(ui.Shows(name)) << name;
-                UIScreenController::OnApplicationResumed.Raise();
+                UIScreenEvents::OnApplicationResumed.Raise();
                 ui.scene.Step();
                 EXPECT_EQ(ui.Shows(name), ignoreExpiry) << name;
                 if (ignoreExpiry) {
-                    ui.controller->ClosePopup();
+                    Navigation::ClosePopup();
                     ui.scene.Step();
                 }
             }
@@ -376,7 +378,7 @@ TEST(LimitedCharacterPopup, ShowsTheCharacterAndCountsAnOutfitBoughtAsTheCharact
         EXPECT_EQ(ui.Text(CHARACTER_POPUP, "Subtitle"), Strings::Get(outfitTitle));
 
         CharacterScreenManager::characterUnlocked.Raise(character, 1);
-        ui.controller->ClosePopup();
+        Navigation::ClosePopup();
         ui.scene.Step();
         const std::string name = Text::ToLower(Strings::GetDefault("CHARACTERS_BUENOS_AIRES_CHARACTER01"));
         const std::vector<std::string> sent = calls.TakeParametersOf("Limited character popup closed");
@@ -385,10 +387,10 @@ TEST(LimitedCharacterPopup, ShowsTheCharacterAndCountsAnOutfitBoughtAsTheCharact
                                Strings::GetDefault(outfitTitle) + " bought\":\"yes\",\"\":\"\"}");
 
         // The next showing starts over on the character's own look, with nothing bought.
-        ui.controller->PushPopup(CHARACTER_POPUP);
+        Navigation::PushPopup(CHARACTER_POPUP);
         ui.scene.Step();
         EXPECT_EQ(LimitedCharacterPopupManager::Instance().currentThemeIndex, 0);
-        ui.controller->ClosePopup();
+        Navigation::ClosePopup();
         ui.scene.Step();
         const std::vector<std::string> again = calls.TakeParametersOf("Limited character popup closed");
         ASSERT_EQ(again.size(), 1u);
@@ -426,7 +428,7 @@ TEST(LimitedCharacterOffer, MatchesTheComebackEventOnlyForTheCharacterShown) {
             }
             const Ref<UIModelController> models = ui.scene.Spawn<UIModelController>("Prefabs/Menu/MenuElements3D");
             LimitedCharacterPopupManager::Instance().SetCurrentCharacter(CharacterId::buenosAiresCharacter01);
-            ui.controller->PushPopup(CHARACTER_POPUP);
+            Navigation::PushPopup(CHARACTER_POPUP);
             ui.scene.Step();
             ASSERT_TRUE(models->limitedCharacterPopupAnchor());
             EXPECT_EQ(models->currentlyShownModel(), CharacterId::buenosAiresCharacter01);
@@ -473,9 +475,9 @@ TEST(LimitedOfferPopups, CountDownTheComebackEventsTimeLeft) {
             ui.scene.Spawn<UIModelController>("Prefabs/Menu/MenuElements3D");
             LimitedCharacterPopupManager::Instance().SetCurrentCharacter(character);
             LimitedBoardPopupManager::instance().OverrideNextShowingWithBoard(BoardId::liberty);
-            ui.controller->PushPopup(popup);
+            Navigation::PushPopup(popup);
             ui.scene.Step();
-            const Ref<SceneObject> shown = ui.controller->GetScreenFromCache(popup);
+            const Ref<SceneObject> shown = Navigation::GetScreenFromCache(popup);
             const Ref<TimerHelper> timer = shown->GetInChildren<TimerHelper>();
             ASSERT_TRUE(timer);
             EXPECT_TRUE(timer->Owner().IsActive());

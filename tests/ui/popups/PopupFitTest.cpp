@@ -12,6 +12,7 @@
 #include "engine/widgets/Widgets.h"
 #include "save/facades/OnboardingSave.h"
 #include "support/FreshProcess.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreen.h"
 #include "ui/UIScreens.h"
 #include "ui/popups/cloudsave/CloudSaveStatusPopup.h"
@@ -35,9 +36,9 @@ struct Placed {
 };
 
 Placed Place(ShippedPopups& ui, const std::string& name) {
-    ui.controller->PushPopup(name);
+    Navigation::PushPopup(name);
     ui.scene.Step();
-    const Ref<SceneObject> popup = ui.controller->GetScreenFromCache(name);
+    const Ref<SceneObject> popup = Navigation::GetScreenFromCache(name);
     const Ref<Transform> body = popup ? popup->Node().Find("BGFill") : Ref<Transform>();
     const Ref<WidgetRoot> root = body ? WidgetRoot::Above(*body) : Ref<WidgetRoot>();
     if (!root) {
@@ -62,7 +63,7 @@ TEST(PopupFit, EveryTallPopupLiesInsideTheScreenAndBelowTheTopBar) {
                 const Placed placed = Place(ui, name);
                 const std::string where =
                     std::string(name) + " at " + std::to_string(screen.width) + "x" + std::to_string(screen.height);
-                const Ref<UIScreen> shown = ui.controller->GetScreenFromCache(name)->Get<UIScreen>();
+                const Ref<UIScreen> shown = Navigation::GetScreenFromCache(name)->Get<UIScreen>();
                 const float top = placed.screen.Max().y - (shown->ShouldShowTopBar() ? TOP_BAR : 0) - CLEAR;
                 EXPECT_LE(placed.body.Max().y, top) << where;
                 EXPECT_GE(placed.body.Min().y, placed.screen.Min().y + CLEAR) << where;
@@ -72,7 +73,7 @@ TEST(PopupFit, EveryTallPopupLiesInsideTheScreenAndBelowTheTopBar) {
                 if (screen.width == 540) {
                     EXPECT_FLOAT_EQ(placed.scale, 1) << where;
                 }
-                ui.controller->DebugCloseAllPopups();
+                Navigation::DebugCloseAllPopups();
                 ui.scene.Step();
             }
         });
@@ -111,7 +112,7 @@ TEST(PopupFit, TheSettingsPagesCoverThePopupTheyAreOpenedOver) {
                 EXPECT_LE(covered.Max().x, cover.Max().x + SLACK) << where;
                 EXPECT_GE(covered.Min().y, cover.Min().y - SLACK) << where;
                 EXPECT_LE(covered.Max().y, cover.Max().y + SLACK) << where;
-                ui.controller->DebugCloseAllPopups();
+                Navigation::DebugCloseAllPopups();
                 ui.scene.Step();
             }
         });
@@ -159,7 +160,7 @@ TEST(PopupFit, TheCloudSavePopupsShareTheirSpareHeightEvenly) {
                 CloudSave::SetState(state);
                 const Placed placed = Place(ui, name);
                 ui.scene.Step();
-                const Ref<SceneObject> popup = ui.controller->GetScreenFromCache(name);
+                const Ref<SceneObject> popup = Navigation::GetScreenFromCache(name);
                 const Ref<WidgetRoot> root = WidgetRoot::Above(*popup->Node().Find("BGFill"));
                 const std::string where = std::string(name) + " " + std::string(EnumName(state)) + " at " +
                                           std::to_string(screen.width) + "x" + std::to_string(screen.height);
@@ -184,7 +185,7 @@ TEST(PopupFit, TheCloudSavePopupsShareTheirSpareHeightEvenly) {
                 const std::string figures = ::testing::PrintToString(bands);
                 EXPECT_GT(*least, 12) << where << " " << figures;
                 EXPECT_LE(*most, 2 * *least) << where << " " << figures;
-                ui.controller->DebugCloseAllPopups();
+                Navigation::DebugCloseAllPopups();
                 ui.scene.Step();
             }
         });
@@ -200,7 +201,7 @@ TEST(PopupFit, TheCloudStatusButtonStaysWhereItWasTappedWhileItSignsIn) {
         const std::string name = UIScreens::CLOUDSAVE_STATUS_POPUP;
         Place(ui, name);
         ui.scene.Step();
-        const Ref<SceneObject> popup = ui.controller->GetScreenFromCache(name);
+        const Ref<SceneObject> popup = Navigation::GetScreenFromCache(name);
         const Transform& fill = *popup->Node().Find("BGFill");
         const Ref<WidgetRoot> root = WidgetRoot::Above(fill);
         const auto top = [&](const char* part) {

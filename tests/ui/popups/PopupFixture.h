@@ -19,42 +19,35 @@
 #include "support/ScratchFolder.h"
 #include "support/ShippedContent.h"
 #include "support/TestScene.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 
 namespace zemlin {
 
-/// The interface of the game scene over a fresh save, with the game's own popup templates and texts, one frame on.
+class UIScreenController;
+
+/// The interface of the game scene over a fresh save, with the game's own popup templates and texts, one frame on. A
+/// test that drives the controller itself includes ui/UIScreenController.h.
 struct ShippedPopups {
-    ShippedPopups() {
-        Folders::SetData(data.Path());
-        DeviceStandIn::Install();
-        SaveManager::Init();
-        Flurry::StartSession("KEY");
-        Notifications::Init(true);
-        // The interface's layers are this program's; everything that it loads after is the game's.
-        controller = scene.Spawn<UIScreenController>("Interface");
-        SearchShippedContentOnly();
-        Strings::Init(*LocaleData::instance());
-        Strings::SetLanguage(Strings::DetermineBestLanguage());
-        scene.Step();
-    }
+    ShippedPopups();
 
     /// Pushes the popup and answers its behaviour.
     template <class T>
     Ref<T> Push(const std::string& name) {
-        controller->PushPopup(name);
-        const Ref<SceneObject> object = controller->GetScreenFromCache(name);
+        Navigation::PushPopup(name);
+        const Ref<SceneObject> object = Navigation::GetScreenFromCache(name);
         return object ? object->Get<T>() : Ref<T>();
     }
 
+    Ref<SceneObject> Cached(const std::string& name) const { return Navigation::GetScreenFromCache(name); }
+
     bool Shows(const std::string& name) const {
-        const Ref<SceneObject> object = controller->GetScreenFromCache(name);
+        const Ref<SceneObject> object = Navigation::GetScreenFromCache(name);
         return object && object->IsActive();
     }
 
     /// The text of a label at a path below the popup's body.
     std::string Text(const std::string& popup, const std::string& path) const {
-        const Ref<SceneObject> object = controller->GetScreenFromCache(popup);
+        const Ref<SceneObject> object = Navigation::GetScreenFromCache(popup);
         const Ref<Transform> found = object ? object->Node().Find("BGFill/" + path) : Ref<Transform>();
         const Ref<Label> label = found ? found->Owner().Get<Label>() : Ref<Label>();
         return label ? label->Text() : std::string("(none)");

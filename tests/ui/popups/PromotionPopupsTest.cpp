@@ -34,6 +34,7 @@
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
 #include "support/Screens.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
 #include "ui/menus/boards/BoardSelectButton.h"
@@ -66,7 +67,7 @@ struct PromotionPopups {
 
     template <class T>
     Ref<T> Part(const std::string& popup, const std::string& path) const {
-        const Ref<SceneObject> object = ui.controller->GetScreenFromCache(popup);
+        const Ref<SceneObject> object = Navigation::GetScreenFromCache(popup);
         const Ref<Transform> found = object ? object->Node().Find("BGFill/" + path) : Ref<Transform>();
         return found ? found->Owner().Get<T>() : Ref<T>();
     }
@@ -128,7 +129,7 @@ TEST(UpgradePopup, ListsEveryUpgradeOnceWithItsSpacers) {
         ui.scene.Step();
         EXPECT_FALSE(ui.Shows(UIScreens::UPGRADE_POPUP));
         InventorySave::IncreaseKeys(0, "Test");
-        ui.controller->PushPopup(UIScreens::UPGRADE_POPUP);
+        Navigation::PushPopup(UIScreens::UPGRADE_POPUP);
         EXPECT_TRUE(ui.Shows(UIScreens::UPGRADE_POPUP));
         EXPECT_EQ(popup->upgradeContainers().size(), expected.size());
         EXPECT_EQ(popup->upgradeContainers()[0], first);
@@ -291,12 +292,12 @@ TEST(PromotionPopups, StayEmptyUnderAnotherKindOfPromotion) {
         InFreshProcess([&] {
             PromotionPopups game(current);
             const CapturedConsole console;
-            game.ui.controller->PushPopup(popup);
+            Navigation::PushPopup(popup);
             EXPECT_TRUE(game.ui.Shows(popup)) << popup;
             EXPECT_EQ(console.CountOf(error), 1) << popup;
             EXPECT_EQ(game.ui.Text(popup, "Title"), "") << popup;
             EXPECT_FALSE(game.Part<TimerHelper>(popup, "TimerSlot/DailyTimer")) << popup;
-            game.ui.controller->CloseActivePopups(popup);
+            Navigation::CloseActivePopups(popup);
             EXPECT_FALSE(game.ui.Shows(popup)) << popup;
         });
     }
@@ -364,7 +365,7 @@ TEST(CharacterPromotionPopup, GoesToTheStoresLimitedDeals) {
         const Ref<CharacterPromotionPopup> popup = game.ui.Push<CharacterPromotionPopup>(name);
         ASSERT_TRUE(popup);
         popup->OnGoToShop();
-        EXPECT_EQ(game.ui.controller->GetTopScreenName(), UIScreens::STORE_SCREEN);
+        EXPECT_EQ(Navigation::GetTopScreenName(), UIScreens::STORE_SCREEN);
         EXPECT_FALSE(game.ui.Shows(name));
     });
 }
@@ -477,10 +478,10 @@ TEST(PromotionPopups, DrawOnTheStandardScreen) {
             WallClock::Set(DateTime(2019, 6, 20, 10, 0, 0, DateKind::Utc));
             PromotionPopups game(promotion);
             const HeadlessContext context;
-            game.ui.controller->PushPopup(popup);
+            Navigation::PushPopup(popup);
             game.ui.scene.Run(1s);
             Files::Write(Format("{0}/popup-{1}.png", Folders::Program(), popup), Graphics::Screenshot().EncodePng());
-            const Ref<SceneObject> object = game.ui.controller->GetScreenFromCache(popup);
+            const Ref<SceneObject> object = Navigation::GetScreenFromCache(popup);
             for (const Ref<Label>& label : object->GetAll<Label>(Reach::Subtree)) {
                 EXPECT_FALSE(label->IsCutShort()) << popup << ": " << label->Text();
             }

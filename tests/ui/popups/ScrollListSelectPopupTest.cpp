@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Sprite.h"
 #include "support/FreshProcess.h"
+#include "ui/Navigation.h"
 #include "ui/buttons/UIButtonChangeScreen.h"
 #include "ui/popups/ScrollListSelectPopup.h"
 
@@ -34,7 +35,7 @@ Ref<SceneObject> RowOf(const ScrollListSelectPopup& popup, const std::string& id
 TEST(ScrollListSelectPopup, KeepsOneTickInSingleChoiceAndAnswersOnEveryClose) {
     InFreshProcess([] {
         ShippedPopups ui;
-        ui.controller->PushPopup("ScrollListSelectPopup");
+        Navigation::PushPopup("ScrollListSelectPopup");
         const Ref<ScrollListSelectPopup> popup = ScrollListSelectPopup::instance();
         ASSERT_TRUE(popup);
         auto answers = MakeShared<std::vector<ScrollListSelectPopup::Choice>>();
@@ -50,19 +51,19 @@ TEST(ScrollListSelectPopup, KeepsOneTickInSingleChoiceAndAnswersOnEveryClose) {
         EXPECT_EQ(popup->getSelected(), std::vector<std::string>{"b"});
         popup->OnClickContainer(RowOf(*popup, "b"));
         EXPECT_EQ(popup->getSelected(), std::vector<std::string>{"b"});
-        ui.controller->ClosePopup();
+        Navigation::ClosePopup();
         ASSERT_EQ(answers->size(), 1u);
         EXPECT_EQ(answers->back().size(), 1u);
         EXPECT_EQ(answers->back().at("b"), "Beta");
 
-        ui.controller->PushPopup("ScrollListSelectPopup");
+        Navigation::PushPopup("ScrollListSelectPopup");
         popup->Initialize(
             items, Unowned([answers](ScrollListSelectPopup::Choice chosen) { answers->push_back(std::move(chosen)); }),
             {"a", "c"}, true);
         popup->OnClickContainer(RowOf(*popup, "a"));
         popup->OnClickContainer(RowOf(*popup, "c"));
         EXPECT_TRUE(popup->getSelected().empty());
-        ui.controller->ClosePopup();
+        Navigation::ClosePopup();
         ASSERT_EQ(answers->size(), 2u);
         EXPECT_TRUE(answers->back().empty());
     });
@@ -91,7 +92,7 @@ TEST(UIButtonChangeScreen, NavigatesOnTheTouchItsTriggerNames) {
             EXPECT_EQ(ui.Shows("SettingsPopup"), onPress || onRelease) << EnumName(trigger);
             button->OnClick();
             EXPECT_TRUE(ui.Shows("SettingsPopup") || !onClick) << EnumName(trigger);
-            EXPECT_EQ(ui.controller->popupQueue().size(), 1u) << EnumName(trigger);
+            EXPECT_EQ(Navigation::PopupQueue().size(), 1u) << EnumName(trigger);
         });
     }
 }

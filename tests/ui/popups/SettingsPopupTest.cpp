@@ -19,6 +19,7 @@
 #include "social/SocialManager.h"
 #include "support/Contrast.h"
 #include "support/FreshProcess.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
 #include "ui/popups/ConfirmationPopup.h"
@@ -37,8 +38,7 @@ void AnswerTheAgeGate() {
 }
 
 Ref<SceneObject> Row(const ShippedPopups& ui, const std::string& name) {
-    const Ref<Transform> found =
-        ui.controller->GetScreenFromCache(UIScreens::SETTINGS_POPUP)->Node().Find("BGFill/Well/List/Column/" + name);
+    const Ref<Transform> found = ui.Cached(UIScreens::SETTINGS_POPUP)->Node().Find("BGFill/Well/List/Column/" + name);
     return found ? Ref<SceneObject>(&found->Owner()) : Ref<SceneObject>();
 }
 
@@ -76,7 +76,7 @@ struct Options {
 /// What a tap on a row brought: the popup in front (a question with what it asks), or else what changed in the
 /// settings popup itself.
 std::string Brought(const ShippedPopups& ui, const Options& before) {
-    const std::string front = ui.controller->GetCurrentPopupName();
+    const std::string front = Navigation::GetCurrentPopupName();
     if (front == UIScreens::CONFIRMATION_POPUP) {
         return front + " " + EnumName(ConfirmationPopup::variant);
     }
@@ -157,12 +157,8 @@ TEST(SettingsPopup, ShowsFewerRowsOnAShorterBackgroundBeforeTheTutorialIsDone) {
             EXPECT_TRUE(Row(ui, "privacyPolicyButton")->ActiveSelf());
             // Without a game scene there is no language row, and the player is not restricted: the consent row and the
             // cloud-save row, which a phone that is no Kindle offers, add to the height.
-            const int height = ui.controller->GetScreenFromCache(UIScreens::SETTINGS_POPUP)
-                                   ->Node()
-                                   .Find("BGFill")
-                                   ->Owner()
-                                   .Get<Sprite>()
-                                   ->Height();
+            const int height =
+                ui.Cached(UIScreens::SETTINGS_POPUP)->Node().Find("BGFill")->Owner().Get<Sprite>()->Height();
             EXPECT_EQ(height, tutorialCompleted ? 432 : 310 + 2 * 60) << tutorialCompleted;
             EXPECT_EQ(popup->BackgroundHeight(tutorialCompleted), height);
         });

@@ -15,6 +15,7 @@
 #include "meta/rewards/WelcomeBackRewardItemButton.h"
 #include "save/facades/InventorySave.h"
 #include "support/FreshProcess.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/popups/PopupFixture.h"
 #include "ui/popups/welcomeback/BonusOfferBox.h"
@@ -188,8 +189,8 @@ TEST(WelcomeBackRewardPopup, TakesOneItemFromEachBoxAndClosesAfterTheSecond) {
                 const Shared<CelebrationReward> reward = InventorySave::pendingRewards().front();
                 EXPECT_EQ(reward->amount, free.itemAmount);
                 EXPECT_EQ(reward->rewardType, free.itemType);
-                EXPECT_TRUE(ui.controller->IsPopupInQueue(UIScreens::CELEBRATION_POPUP));
-                ui.controller->ClosePopup(UIScreens::CELEBRATION_POPUP);
+                EXPECT_TRUE(Navigation::IsPopupInQueue(UIScreens::CELEBRATION_POPUP));
+                Navigation::RemovePopup(UIScreens::CELEBRATION_POPUP);
             }
             EXPECT_FLOAT_EQ(shown.ContentY(), WelcomeBackRewardPopup::CENTER_POPUP_Y_POSITION);
             EXPECT_TRUE(ui.Shows(UIScreens::WELCOME_BACK_REWARD_POPUP));
@@ -199,10 +200,10 @@ TEST(WelcomeBackRewardPopup, TakesOneItemFromEachBoxAndClosesAfterTheSecond) {
             } else {
                 shown.welcomeBack->spawnedWelcomeBackButton()->payload()->OnItemGiven();
             }
-            EXPECT_FALSE(ui.controller->IsPopupInQueue(UIScreens::WELCOME_BACK_REWARD_POPUP)) << welcomeBackFirst;
+            EXPECT_FALSE(Navigation::IsPopupInQueue(UIScreens::WELCOME_BACK_REWARD_POPUP)) << welcomeBackFirst;
             EXPECT_EQ(shown.popup->currentState(), State::Default);
 
-            ui.controller->ClosePopup(UIScreens::CELEBRATION_POPUP);
+            Navigation::RemovePopup(UIScreens::CELEBRATION_POPUP);
             ShownWelcomeBack again(ui);
             EXPECT_TRUE(again.Part("Column/WelcomeBack")->IsActive());
             EXPECT_TRUE(again.Part("Column/Bonus")->IsActive());

@@ -12,6 +12,7 @@
 #include "engine/widgets/Label.h"
 #include "support/FreshProcess.h"
 #include "ui/GameInterface.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 
 namespace zemlin {
@@ -77,20 +78,20 @@ TEST(WrappedLines, NoScreenOrPopupLeavesAWordAloneOnItsLastLineInAnyLanguage) {
                 }
             };
             for (const std::string& name : UIScreens::SCREENS()) {
-                ui.controller->PushScreen(name);
+                Navigation::PushScreen(name);
                 settle();
-                ExpectNoLoneWords(ui.controller->GetScreenFromCache(name), shipped);
+                ExpectNoLoneWords(Navigation::GetScreenFromCache(name), shipped);
             }
-            ui.controller->PushScreen(UIScreens::FRONT_SCREEN);
+            Navigation::PushScreen(UIScreens::FRONT_SCREEN);
             settle();
             for (const std::string& name : UIScreens::POPUPS()) {
                 if (name.find("Tester") != std::string::npos || name.starts_with("Debug")) {
                     continue;
                 }
-                ui.controller->PushPopup(name);
+                Navigation::PushPopup(name);
                 settle();
-                ExpectNoLoneWords(ui.controller->GetScreenFromCache(name), shipped);
-                ui.controller->DebugCloseAllPopups();
+                ExpectNoLoneWords(Navigation::GetScreenFromCache(name), shipped);
+                Navigation::DebugCloseAllPopups();
                 ui.scene.Step();
             }
         });

@@ -38,7 +38,7 @@
 #include "support/ScratchFolder.h"
 #include "support/Screens.h"
 #include "support/TestScene.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/menus/topbar/TopBar.h"
 #include "ui/models/UIModelController.h"
@@ -63,23 +63,22 @@ struct FinishedRun {
         InventorySave::SetCoins(COINS_BEFORE);
         GameStats::Instance().SetCoinsCollected(RUN_COINS);
         InventorySave::SetUnrewardedCoins(RUN_COINS);
-        controller = scene.Spawn<UIScreenController>("Interface");
+        interface = scene.Spawn("Interface");
         scene.Step();
     }
 
     /// Stands the menus' models in the interface, as the game scene does, and steps a frame.
     void StandTheMenusModels() {
-        Instantiate(Resources::Load<SceneObject>("Prefabs/Menu/MenuElements3D"),
-                    Ref<Transform>(&controller->Owner().Node()));
+        Instantiate(Resources::Load<SceneObject>("Prefabs/Menu/MenuElements3D"), Ref<Transform>(&interface->Node()));
         scene.Step();
     }
 
     /// Ends the run. A first score is a high score, so the celebration comes up over the screen; it is closed as a
     /// player closes it, which lets the screen pay the run.
     void EndThroughTheCelebration() {
-        controller->GameOverTriggered();
-        ASSERT_EQ(controller->GetCurrentPopupName(), UIScreens::CELEBRATION_POPUP);
-        controller->ClosePopup();
+        Navigation::GameOverTriggered();
+        ASSERT_EQ(Navigation::GetCurrentPopupName(), UIScreens::CELEBRATION_POPUP);
+        Navigation::ClosePopup();
     }
 
     /// The top bar as the navigation keeps it, told of every screen and popup that comes to the front, shown over a
@@ -100,13 +99,13 @@ struct FinishedRun {
     }
 
     Ref<GameOverScreen> Screen() const {
-        const Ref<SceneObject> object = controller->GetScreenFromCache(UIScreens::GAMEOVER_SCREEN);
+        const Ref<SceneObject> object = Navigation::GetScreenFromCache(UIScreens::GAMEOVER_SCREEN);
         return object ? object->Get<GameOverScreen>() : Ref<GameOverScreen>();
     }
 
     /// The text of the screen's label of that name.
     std::string Text(const std::string& name) const {
-        const Ref<SceneObject> object = controller->GetScreenFromCache(UIScreens::GAMEOVER_SCREEN);
+        const Ref<SceneObject> object = Navigation::GetScreenFromCache(UIScreens::GAMEOVER_SCREEN);
         for (const Ref<Label>& label : object->GetAll<Label>(Reach::Subtree, Inactive::Include)) {
             if (label->Owner().Name() == name) {
                 return label->Text();
@@ -117,7 +116,7 @@ struct FinishedRun {
 
     const ScratchFolder data;
     TestScene scene;
-    Ref<UIScreenController> controller;
+    Ref<SceneObject> interface;
 };
 
 TEST(GameOverScreen, PaysTheRunsCoinsOnceWhetherOrNotCancellingPaidThem) {
@@ -128,12 +127,12 @@ TEST(GameOverScreen, PaysTheRunsCoinsOnceWhetherOrNotCancellingPaidThem) {
                 // The pause screen's home button pays what the run collected before it leaves the run.
                 InventorySave::RewardUnrewardedCoins();
             }
-            run.controller->GameOverTriggered();
+            Navigation::GameOverTriggered();
             ASSERT_TRUE(run.Screen()) << cancelled;
-            ASSERT_EQ(run.controller->GetCurrentPopupName(), UIScreens::CELEBRATION_POPUP) << cancelled;
+            ASSERT_EQ(Navigation::GetCurrentPopupName(), UIScreens::CELEBRATION_POPUP) << cancelled;
             EXPECT_EQ(InventorySave::coins(), FinishedRun::COINS_BEFORE + (cancelled ? FinishedRun::RUN_COINS : 0))
                 << cancelled;
-            run.controller->ClosePopup();
+            Navigation::ClosePopup();
             EXPECT_EQ(InventorySave::coins(), FinishedRun::COINS_BEFORE + FinishedRun::RUN_COINS) << cancelled;
             EXPECT_EQ(InventorySave::unrewardedCoins(), 0) << cancelled;
             // Either way the screen counts the run's coins up, to the same final score.
@@ -195,10 +194,10 @@ TEST(GameOverScreen, OnlyTheResultTabShowsARunner) {
                 return screens;
             };
             const std::vector<int> resultOnly{static_cast<int>(Screen::GameOver)};
-            run.controller->GameOverTriggered();
+            Navigation::GameOverTriggered();
             ASSERT_TRUE(run.scene.RunUntil([&] { return models->IsModelShown(Screen::CelebrationHighScore); }, 10s))
                 << width << "x" << height;
-            run.controller->CloseAllPopups();
+            Navigation::CloseAllPopups();
             run.scene.Step(2);
             const Ref<GameOverScreen> screen = run.Screen();
             EXPECT_EQ(shown(), resultOnly) << "result, " << width << "x" << height;
@@ -306,12 +305,12 @@ TEST(GameOverScreen, TheFriendsListStandsAboveTheCoinBonusOfferOnATallScreen) {
         AdsWorld world(std::string(AD_SETTINGS) + "[ad_location_double_coins_videos_enabled] true\n");
         ASSERT_TRUE(world.RunUntilLoaded());
         GameStats::Instance().SetCoinsCollected(FinishedRun::RUN_COINS);
-        const auto controller = world.scene().Spawn<UIScreenController>("Interface");
+        world.scene().Spawn("Interface");
         world.scene().Step();
-        controller->GameOverTriggered();
-        controller->ClosePopup();
+        Navigation::GameOverTriggered();
+        Navigation::ClosePopup();
         world.scene().Step(3);
-        const Transform& screen = controller->GetScreenFromCache(UIScreens::GAMEOVER_SCREEN)->Node();
+        const Transform& screen = Navigation::GetScreenFromCache(UIScreens::GAMEOVER_SCREEN)->Node();
         const Ref<Transform> offer = screen.Find("TabArea/GameOverContent/DoubleUp");
         const Ref<Transform> friends = screen.Find("TabArea/GameOverContent/FriendsList");
         ASSERT_TRUE(offer && offer->Owner().IsActive()) << "a video is loaded and the run has coins";
@@ -330,13 +329,13 @@ TEST(GameOverScreen, TheRunnerStandsClearOfTheCoinBonusOffer) {
             ASSERT_TRUE(world.RunUntilLoaded());
             PlayerSave::SetHighScore(1000000);
             GameStats::Instance().SetCoinsCollected(FinishedRun::RUN_COINS);
-            const auto controller = world.scene().Spawn<UIScreenController>("Interface");
+            const Ref<SceneObject> interface = world.scene().Spawn("Interface");
             Instantiate(Resources::Load<SceneObject>("Prefabs/Menu/MenuElements3D"),
-                        Ref<Transform>(&controller->Owner().Node()));
+                        Ref<Transform>(&interface->Node()));
             world.scene().Step();
-            controller->GameOverTriggered();
+            Navigation::GameOverTriggered();
             world.scene().Step(3);
-            const Transform& screen = controller->GetScreenFromCache(UIScreens::GAMEOVER_SCREEN)->Node();
+            const Transform& screen = Navigation::GetScreenFromCache(UIScreens::GAMEOVER_SCREEN)->Node();
             const Ref<Transform> offer = screen.Find("TabArea/GameOverContent/DoubleUp");
             const Ref<Transform> friends = screen.Find("TabArea/GameOverContent/FriendsList");
             ASSERT_TRUE(offer && offer->Owner().IsActive()) << width << "x" << height;
@@ -382,10 +381,10 @@ TEST(GameOverScreen, TheCoinBonusNeverOffersLessThanItPays) {
             Strings::SetLanguage(Strings::DetermineBestLanguage());
             PlayerSave::SetHighScore(1000000);
             GameStats::Instance().SetCoinsCollected(coins);
-            const auto controller = world.scene().Spawn<UIScreenController>("Interface");
+            world.scene().Spawn("Interface");
             world.scene().Step();
-            controller->GameOverTriggered();
-            const Ref<SceneObject> screen = controller->GetScreenFromCache(UIScreens::GAMEOVER_SCREEN);
+            Navigation::GameOverTriggered();
+            const Ref<SceneObject> screen = Navigation::GetScreenFromCache(UIScreens::GAMEOVER_SCREEN);
             const Ref<Transform> button = screen->Node().Find("TabArea/GameOverContent/DoubleUp/Bonus/Face/Label");
             ASSERT_TRUE(button && button->Owner().IsActive()) << coins;
             const auto offered = [&] {
@@ -430,7 +429,7 @@ TEST(GameOverScreen, TheTabsComeDownUnderTheNotchWithTheTopBar) {
             ASSERT_GT(SafeArea::OFFSET_TOP(), 0);
             const Ref<GameOverScreen> screen = run.EndOnTheScreen();
             const auto corners = [](const Transform& node) { return AnchoredRect::On(node)->WorldCorners(); };
-            const Transform& screens = *run.controller->Node().Find("Screens");
+            const Transform& screens = *run.interface->Node().Find("Screens");
             const float unit = screens.WorldScale().y;
             const float barFoot = corners(screens)[1].y - static_cast<float>(SafeArea::OFFSET_TOP() + 26) * unit;
             const auto tabs = corners(*screen->Node().Find("TopContainer"));
@@ -451,7 +450,7 @@ TEST(GameOverScreen, OnlyAScoreAboveTheHighScoreIsCelebrated) {
             FinishedRun run;
             // 37 coins at the first mission set are worth 74 points, and the run scored none itself.
             PlayerSave::SetHighScore(highScore);
-            run.controller->GameOverTriggered();
+            Navigation::GameOverTriggered();
             EXPECT_EQ(run.Screen()->isNewHighscore(), celebrated) << highScore;
             EXPECT_EQ(PlayerSave::highScore(), celebrated ? 74 : highScore) << highScore;
             EXPECT_EQ(RewardManager::rewardsToUnlockCount(), celebrated ? 1 : 0) << highScore;
@@ -468,7 +467,7 @@ TEST(GameOverScreen, SavesTheNewHighScoreWithItsCelebration) {
         saves.push_back(
             Format("high score {0}, {1} to celebrate", PlayerSave::highScore(), RewardManager::rewardsToUnlockCount()));
     }));
-    run.controller->GameOverTriggered();
+    Navigation::GameOverTriggered();
     ASSERT_FALSE(saves.empty());
     EXPECT_EQ(saves.front(), "high score 74, 1 to celebrate");
 }
@@ -476,12 +475,12 @@ TEST(GameOverScreen, SavesTheNewHighScoreWithItsCelebration) {
 TEST(GameOverScreen, TheCoinsWaitForTheCelebrationToClose) {
     InFreshProcess([] {
         FinishedRun run;
-        run.controller->GameOverTriggered();
+        Navigation::GameOverTriggered();
         // A first score is a high score, so the celebration comes up, and the coins wait for it to close.
-        ASSERT_EQ(run.controller->GetCurrentPopupName(), UIScreens::CELEBRATION_POPUP);
+        ASSERT_EQ(Navigation::GetCurrentPopupName(), UIScreens::CELEBRATION_POPUP);
         EXPECT_EQ(InventorySave::coins(), FinishedRun::COINS_BEFORE);
         EXPECT_FALSE(run.Screen()->countingUpCoins());
-        run.controller->ClosePopup();
+        Navigation::ClosePopup();
         EXPECT_EQ(InventorySave::coins(), FinishedRun::COINS_BEFORE + FinishedRun::RUN_COINS);
     });
 }

@@ -8,7 +8,7 @@
 #include "support/FreshProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/TestScene.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/screens/RunStartScreen.h"
 
@@ -25,7 +25,7 @@ TEST(RunStartScreen, WithoutARunItShowsTheGameOverScreenUnlessTwoFingersAreDown)
             DeviceStandIn::Install();
             SaveManager::Init();
             TestScene scene;
-            const Ref<UIScreenController> controller = scene.Spawn<UIScreenController>("Interface");
+            scene.Spawn("Interface");
             scene.Step();
             const Ref<RunStartScreen> screen = scene.Add<RunStartScreen>();
             for (int finger = 0; finger < fingers; ++finger) {
@@ -34,7 +34,7 @@ TEST(RunStartScreen, WithoutARunItShowsTheGameOverScreenUnlessTwoFingersAreDown)
             scene.Step();
 
             screen->StartRun();
-            EXPECT_EQ(controller->GetTopScreenName() == UIScreens::GAMEOVER_SCREEN, fingers == 1) << fingers;
+            EXPECT_EQ(Navigation::GetTopScreenName() == UIScreens::GAMEOVER_SCREEN, fingers == 1) << fingers;
         });
     }
 }

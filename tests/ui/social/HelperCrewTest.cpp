@@ -21,6 +21,7 @@
 #include "social/friends/Friend.h"
 #include "support/FreshProcess.h"
 #include "ui/GameInterface.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/social/crew/FriendCrewPokeHelper.h"
 #include "ui/social/crew/FriendHelperCrew.h"
@@ -41,7 +42,7 @@ struct Crew : GameInterface {
 
     Ref<FriendHelperCrew> Row() {
         const Ref<SceneObject> row = scene.Spawn("Prefabs/Screens/Parts/CrewFriendCell");
-        row->Node().SetParent(Ref<Transform>(&controller->Owner().Node()), Keep::LocalPlacement);
+        row->Node().SetParent(Ref<Transform>(&Interface().Node()), Keep::LocalPlacement);
         return row->Get<FriendHelperCrew>();
     }
 };
@@ -196,7 +197,7 @@ std::vector<std::string> Entries(const FriendsOnlineScreen& screen) {
 TEST(FriendsScreen, ALoggedOutPlayerSeesThePlaceholdersUnderALockWithTheInvitation) {
     InFreshProcess([] {
         Crew crew;
-        crew.controller->PushScreen(UIScreens::FRIENDS_SCREEN);
+        Navigation::PushScreen(UIScreens::FRIENDS_SCREEN);
         crew.scene.Step(2);
         const auto screen = crew.Cached(UIScreens::FRIENDS_SCREEN).As<FriendsOnlineScreen>();
         ASSERT_TRUE(screen);
@@ -227,7 +228,7 @@ TEST(FriendsScreen, EachLoginStateListsItsOwnEntries) {
     for (const auto& row : cases) {
         InFreshProcess([&] {
             Crew crew;
-            crew.controller->PushScreen(UIScreens::FRIENDS_SCREEN);
+            Navigation::PushScreen(UIScreens::FRIENDS_SCREEN);
             crew.scene.Step(2);
             const auto screen = crew.Cached(UIScreens::FRIENDS_SCREEN).As<FriendsOnlineScreen>();
             screen->ResetFriendList();

@@ -45,6 +45,7 @@
 #include "support/Screens.h"
 #include "support/TestScene.h"
 #include "ui/GameInterface.h"
+#include "ui/Navigation.h"
 #include "ui/celebration/BragCelebrationHandler.h"
 #include "ui/social/DinoLogoCharacterHelper.h"
 #include "ui/social/FriendHelperHighScore.h"
@@ -260,13 +261,13 @@ struct ListView {
 
 /// Opens the screen or popup of that name as the navigation does.
 std::function<Ref<SceneObject>(Menus&)> Opening(std::string name, bool popup = false) {
-    return [name, popup](Menus& menus) {
+    return [name, popup](Menus&) {
         if (popup) {
-            menus.controller->QueuePopup(name);
+            Navigation::QueuePopup(name);
         } else {
-            menus.controller->PushScreen(name);
+            Navigation::PushScreen(name);
         }
-        return menus.controller->GetScreenFromCache(name);
+        return Navigation::GetScreenFromCache(name);
     };
 }
 
@@ -278,7 +279,7 @@ std::vector<ListView> ListsWithInvitations() {
         {"the game-over leaderboard tab", "Board/Well/Front/FacebookPromotion",
          [](Menus& menus) {
              const Ref<SceneObject> tab = menus.scene.Spawn("Prefabs/Screens/Parts/GameOverLeaderboardContent");
-             tab->Node().SetParent(Ref<Transform>(&menus.controller->Owner().Node()), Keep::LocalPlacement);
+             tab->Node().SetParent(Ref<Transform>(&menus.Interface().Node()), Keep::LocalPlacement);
              return tab;
          }},
     };

@@ -20,6 +20,7 @@
 #include "social/SocialManager.h"
 #include "support/FreshProcess.h"
 #include "ui/GameInterface.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/menus/freestuff/FreeStuffScreen.h"
@@ -50,7 +51,7 @@ struct Interface : GameInterface {
     /// A copy of an interface part under the screen layer, where screens hold it.
     Ref<SceneObject> Place(std::string_view resource) {
         const Ref<SceneObject> part = scene.Spawn(resource);
-        part->Node().SetParent(Ref<Transform>(&controller->Owner().Node()), Keep::LocalPlacement);
+        part->Node().SetParent(Ref<Transform>(&GameInterface::Interface().Node()), Keep::LocalPlacement);
         return part;
     }
 };
@@ -121,7 +122,7 @@ TEST(FacebookLoginButtonOnline, OffersAnotherTryTwoSecondsAfterAFailureAndTellsO
             button->EnableTouch(false);
             AppRefreshHandler::willRefresh.Raise(RefreshType::UI);  // Holds the banners back until the next frame.
             button->FacebookLoggedIn(false);
-            EXPECT_EQ(ui.controller->waitingSlideIns(), 1);
+            EXPECT_EQ(Navigation::WaitingSlideIns(), 1);
             ui.scene.Run(1.9s);
             EXPECT_EQ(button->loginButtonState(), State::Connecting);
             ui.scene.Run(0.2s);
@@ -268,7 +269,7 @@ TEST(FreeStuffFBManager, TellsOfAFailureOnceAndPutsTheButtonBackWhenItHasShown) 
         AppRefreshHandler::willRefresh.Raise(RefreshType::UI);  // Holds the banners back until the next frame.
         manager.OnFacebookLoginResult(false);
         manager.OnFacebookLoginResult(false);
-        EXPECT_EQ(ui.controller->waitingSlideIns(), 1);
+        EXPECT_EQ(Navigation::WaitingSlideIns(), 1);
         EXPECT_FALSE(FreeStuffFBManager::facebookLoginRunning());
         EXPECT_EQ(calls.size(), 1u) << "the button waits for the banner";
         AppRefreshHandler::hasRefreshed.Raise(RefreshType::UI);
@@ -286,7 +287,7 @@ TEST(FreeStuffFBManager, ASuccessWithTheRewardPaidBeforeTellsOfTheLogInAndRefres
         FreeStuffScreen::updateScreen = false;
         FreeStuffFBManager::instance().FacebookStatusChanged(true);
         EXPECT_TRUE(FreeStuffScreen::updateScreen);
-        EXPECT_EQ(ui.controller->waitingSlideIns(), 1);
+        EXPECT_EQ(Navigation::WaitingSlideIns(), 1);
         HouseKeeper::TriggerActionForFacebookPayout(true);
         EXPECT_EQ(keeperHeard, 0) << "the keeper's own action is back";
     });
@@ -351,14 +352,14 @@ TEST(FbPromotionPopup, AdvertisesTheRewardAndClosesOnConnectTellingOfAFailedLogI
 
         popup->OnConnectClicked();
         ui.scene.Step();
-        EXPECT_NE(ui.controller->GetCurrentPopupName(), UIScreens::FACEBOOK_PROMOTION_POPUP) << "closed in any case";
+        EXPECT_NE(Navigation::GetCurrentPopupName(), UIScreens::FACEBOOK_PROMOTION_POPUP) << "closed in any case";
         EXPECT_TRUE(popup->stars().empty()) << "its stars go with it";
 
         AppRefreshHandler::willRefresh.Raise(RefreshType::UI);
         popup->OnFacebookLoginResult(true);
-        EXPECT_EQ(ui.controller->waitingSlideIns(), 0);
+        EXPECT_EQ(Navigation::WaitingSlideIns(), 0);
         popup->OnFacebookLoginResult(false);
-        EXPECT_EQ(ui.controller->waitingSlideIns(), 1);
+        EXPECT_EQ(Navigation::WaitingSlideIns(), 1);
     });
 }
 

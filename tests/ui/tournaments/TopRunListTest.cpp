@@ -28,6 +28,7 @@
 #include "support/FrontScreen.h"
 #include "support/Screens.h"
 #include "support/TestScene.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/lists/TUIScrollView.h"
 #include "ui/screens/GameOverScreen.h"
@@ -200,9 +201,9 @@ TEST(TopRunOnlineScreen, ClipsItsRanksBelowTheHeaderThatShows) {
                 if (withResult) {
                     TopRunSave::SetPendingTopRunResultID("DK-1");
                 }
-                ui.controller->PushScreen(UIScreens::TOPRUN_SCREEN);
+                Navigation::PushScreen(UIScreens::TOPRUN_SCREEN);
                 ui.scene.Run(1s);
-                const Transform& screen = ui.controller->GetScreenFromCache(UIScreens::TOPRUN_SCREEN)->Node();
+                const Transform& screen = Navigation::GetScreenFromCache(UIScreens::TOPRUN_SCREEN)->Node();
                 const std::string where =
                     std::string(what) + " at " + std::to_string(width) + "x" + std::to_string(height);
                 ASSERT_TRUE(screen.Find(header)->Owner().IsActive()) << where;
@@ -215,14 +216,14 @@ TEST(TopRunOnlineScreen, ClipsItsRanksBelowTheHeaderThatShows) {
     }
 }
 
-void OpenTheTopRunScreen(GameInterface& ui) {
-    ui.controller->PushScreen(UIScreens::TOPRUN_SCREEN);
+void OpenTheTopRunScreen(GameInterface&) {
+    Navigation::PushScreen(UIScreens::TOPRUN_SCREEN);
 }
 
 void OpenTheGameOverTopRunTab(GameInterface& ui) {
-    ui.controller->GameOverTriggered();
-    if (ui.controller->GetCurrentPopupName() == UIScreens::CELEBRATION_POPUP) {
-        ui.controller->ClosePopup();  // A first score is a high score.
+    Navigation::GameOverTriggered();
+    if (Navigation::GetCurrentPopupName() == UIScreens::CELEBRATION_POPUP) {
+        Navigation::ClosePopup();  // A first score is a high score.
     }
     ui.scene.Step();
     ui.Cached(UIScreens::GAMEOVER_SCREEN)->Owner().Get<GameOverScreen>()->TopRunTabTapped();

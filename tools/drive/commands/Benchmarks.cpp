@@ -10,7 +10,7 @@
 #include "drive/Vocabulary.h"
 #include "standin/backend/SpreadsheetService.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 
 namespace zemlin::drive {
 namespace {
@@ -35,9 +35,8 @@ void ShowFpsCounter(const std::string& onOrOff) {
         throw ScriptFailure("Write: do fps-counter on|off");
     }
     Ref<FPSCounter> counter = FPSCounter::Instance();
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (!counter && show && screens && screens->popupLayer()) {
-        counter = FPSCounter::Create(*screens->popupLayer());
+    if (!counter && show && Navigation::PopupLayer()) {
+        counter = FPSCounter::Create(*Navigation::PopupLayer());
     }
     if (counter) {
         counter->ToggleVisible(show);

@@ -37,7 +37,7 @@
 #include "engine/widgets/input/PointerEvents.h"
 #include "save/facades/InventorySave.h"
 #include "save/store/SaveManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/helpers/buttons/ButtonColor.h"
@@ -171,13 +171,12 @@ struct Look {
 /// To the screen as a player finds it: from the front screen, with no popup in front.
 void Arrive(Driver& driver, const std::string& screen) {
     GoHome(driver, HOME_PATIENCE);
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (screen != UIScreens::FRONT_SCREEN && screens) {
-        screens->PushScreen(screen);
+    if (screen != UIScreens::FRONT_SCREEN) {
+        Navigation::PushScreen(screen);
     }
     driver.Wait(ARRIVAL_SECONDS);
-    if (screens && screens->isShowingPopup()) {
-        screens->DebugCloseAllPopups();
+    if (Navigation::IsShowingPopup()) {
+        Navigation::DebugCloseAllPopups();
         driver.Wait(ARRIVAL_SECONDS);
     }
     if (Place() != screen) {

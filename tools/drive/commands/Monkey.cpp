@@ -34,7 +34,7 @@
 #include "run/game/Game.h"
 #include "standin/device/FullScreenAd.h"
 #include "ui/CountdownPopupManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/popups/ConfirmationPopup.h"
 
@@ -74,12 +74,11 @@ Findings& Last() {
 }  // namespace
 
 std::string Place() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (!screens) {
+    if (!Navigation::IsInstanced()) {
         return "none";
     }
-    std::string place = screens->GetTopScreenName().value_or("none");
-    if (const std::string popup = screens->GetCurrentPopupName(); !popup.empty()) {
+    std::string place = Navigation::GetTopScreenName().value_or("none");
+    if (const std::string popup = Navigation::GetCurrentPopupName(); !popup.empty()) {
         place += "/" + popup;
     }
     return place;
@@ -103,9 +102,7 @@ namespace {
 
 /// Whether the question in front is whether to quit the game.
 bool IsAsked(ConfirmationPopupVariant question) {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    return screens && screens->GetCurrentPopupName() == UIScreens::CONFIRMATION_POPUP &&
-           ConfirmationPopup::variant == question;
+    return Navigation::GetCurrentPopupName() == UIScreens::CONFIRMATION_POPUP && ConfirmationPopup::variant == question;
 }
 
 bool IsAskedToQuit() {
@@ -131,8 +128,7 @@ bool IsMeantToWait() {
     if (FullScreenAd::IsShowing() || CountdownPopupManager::instance().isCountdownActive()) {
         return true;
     }
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (screens && screens->IsAnyOverlayActive()) {
+    if (Navigation::IsAnyOverlayActive()) {
         return true;
     }
     return IsRunAlive() && !IsRunPaused();

@@ -9,7 +9,7 @@
 #include "drive/probes/RunState.h"
 #include "engine/render/Display.h"
 #include "engine/widgets/input/WidgetInput.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/buttons/UIStartGameButton.h"
 
 namespace zemlin::drive {
@@ -22,8 +22,7 @@ constexpr double INTRO_PATIENCE = 30;  ///< Seconds for the intro to hand over t
 constexpr Vec2 MIDDLE{0.5f, 0.5f};
 
 std::string TopScreenName() {
-    const Ref<UIScreenController> controller = UIScreenController::Instance();
-    const std::optional<std::string> top = controller ? controller->GetTopScreenName() : std::nullopt;
+    const std::optional<std::string> top = Navigation::GetTopScreenName();
     return top.value_or("none");
 }
 
@@ -33,9 +32,8 @@ bool IsInMenu() {
 
 /// The play button of the screen on top, while a tap there would reach it.
 std::optional<Vec2> ReachablePlayButton() {
-    const Ref<UIScreenController> controller = UIScreenController::Instance();
-    const std::optional<std::string> top = controller ? controller->GetTopScreenName() : std::nullopt;
-    const Ref<SceneObject> screen = top ? controller->GetScreenFromCache(*top) : Ref<SceneObject>();
+    const std::optional<std::string> top = Navigation::GetTopScreenName();
+    const Ref<SceneObject> screen = top ? Navigation::GetScreenFromCache(*top) : Ref<SceneObject>();
     const Ref<UIStartGameButton> button =
         screen ? screen->GetInChildren<UIStartGameButton>() : Ref<UIStartGameButton>();
     if (!button) {

@@ -20,7 +20,7 @@
 #include "meta/tournaments/TopRunRewardHelper.h"
 #include "save/facades/PlayerSave.h"
 #include "save/facades/TopRunSave.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/celebration/CelebrationPopup.h"
 
@@ -158,8 +158,7 @@ void QueueReward(const std::string& argument) {
 /// Opens the celebration as the game does once rewards wait, and logs how long the call took. Outside game over it
 /// reveals only the reward queued last; `all` reveals every one that waits, as it does over the game-over screen.
 void Celebrate(const std::string& which) {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (!screens) {
+    if (!Navigation::IsInstanced()) {
         throw ScriptFailure("There is no interface yet.");
     }
     if (which == "all") {
@@ -168,14 +167,13 @@ void Celebrate(const std::string& which) {
         throw ScriptFailure("`do celebrate` takes `all` or nothing, not '" + which + "'.");
     }
     const auto start = std::chrono::steady_clock::now();
-    screens->PushCelebrationPopup();
+    Navigation::PushCelebrationPopup();
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     Console::Message(Format("[drive] The celebration took {0:0.0} ms to open.", took.count()));
 }
 
 Ref<CelebrationPopup> ShownCelebration() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    const Ref<SceneObject> object = screens ? screens->GetScreenFromCache(UIScreens::CELEBRATION_POPUP) : nullptr;
+    const Ref<SceneObject> object = Navigation::GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
     const Ref<CelebrationPopup> popup = object ? object->Get<CelebrationPopup>() : nullptr;
     return popup && popup->isActive() ? popup : nullptr;
 }

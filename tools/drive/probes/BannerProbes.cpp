@@ -11,7 +11,7 @@
 #include "engine/reflect/Enum.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/screens/GameOverScreen.h"
 #include "ui/slideins/SlideIn.h"
@@ -25,8 +25,7 @@ void QueueBanner(const std::string& kind) {
     if (!type) {
         throw ScriptFailure("There is no kind of banner '" + kind + "'.");
     }
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (!screens) {
+    if (!Navigation::IsInstanced()) {
         throw ScriptFailure("There is no interface yet to show a banner.");
     }
     SlideIn slideIn;
@@ -40,22 +39,20 @@ void QueueBanner(const std::string& kind) {
     slideIn.facebookState = FacebookSlideInState::ConnectSucceeded;
     slideIn.cloudSaveState = CloudSaveState::Error;
     const auto started = std::chrono::steady_clock::now();
-    screens->QueueSlideIn(slideIn);
+    Navigation::QueueSlideIn(slideIn);
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
     fmt::print("slide-in.ms={:.1f}\n", took.count());
 }
 
 /// How many requests wait behind the banner that shows.
 Reading WaitingBanners() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    return Reading(screens ? screens->waitingSlideIns() : 0);
+    return Reading(Navigation::WaitingSlideIns());
 }
 
 /// The strip that the result tab shows, as the screen laid it: a second strip of the driver's would lie over the
 /// screen's own and under the character, where no player sees one. Prints how long the strip took to fill.
 void ShowFriendsStrip(const std::string&) {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (!screens || screens->GetTopScreenName() != UIScreens::GAMEOVER_SCREEN) {
+    if (Navigation::GetTopScreenName() != UIScreens::GAMEOVER_SCREEN) {
         throw ScriptFailure("The friends strip is the game-over screen's, which is not on top.");
     }
     const Ref<Transform> strip =

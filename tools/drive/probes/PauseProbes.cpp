@@ -5,7 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "run/game/Game.h"
 #include "ui/CountdownPopupManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/menus/challenges/MissionCell.h"
 #include "ui/screens/pause/PauseScreen.h"
@@ -30,8 +30,7 @@ Reading Paused() {
 /// What the pause screen's mission cells show, in order: "done" for the completed look, else the progress number, as
 /// "done,3,0"; none while the pause screen has not been made.
 Reading PauseMissionCells() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    const Ref<SceneObject> object = screens ? screens->GetScreenFromCache(UIScreens::PAUSE_SCREEN) : Ref<SceneObject>();
+    const Ref<SceneObject> object = Navigation::GetScreenFromCache(UIScreens::PAUSE_SCREEN);
     const Ref<PauseScreen> pause = object ? object->Get<PauseScreen>() : Ref<PauseScreen>();
     if (!pause) {
         return Reading(std::string("none"));

@@ -11,8 +11,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreen.h"
-#include "ui/UIScreenController.h"
 #include "ui/menus/topbar/TopBar.h"
 #include "ui/models/UIModelController.h"
 
@@ -21,15 +21,13 @@ namespace {
 
 /// The screen on top, by its name; none before the game scene or while no screen is up.
 Reading TopScreen() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    const std::optional<std::string> name = screens ? screens->GetTopScreenName() : std::nullopt;
+    const std::optional<std::string> name = Navigation::GetTopScreenName();
     return Reading(name.value_or("none"));
 }
 
 /// The popup in front, by its name; none while no popup is queued.
 Reading FrontPopup() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    const std::string name = screens ? screens->GetCurrentPopupName() : std::string();
+    const std::string name = Navigation::GetCurrentPopupName();
     return Reading(name.empty() ? std::string("none") : name);
 }
 
@@ -117,9 +115,8 @@ Reading GameText(const std::string& key) {
 
 /// Has the screen on top show the player's coins and keys in the quick coin box, as the store's screens do.
 void AddCoinbox(const std::string& /*argument*/) {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    const std::optional<std::string> name = screens ? screens->GetTopScreenName() : std::nullopt;
-    const Ref<SceneObject> screen = name ? screens->GetScreenFromCache(*name) : Ref<SceneObject>();
+    const std::optional<std::string> name = Navigation::GetTopScreenName();
+    const Ref<SceneObject> screen = name ? Navigation::GetScreenFromCache(*name) : Ref<SceneObject>();
     if (const Ref<UIScreen> component = screen ? screen->Get<UIScreen>() : Ref<UIScreen>()) {
         component->InitializeCoinbox({}, true, true, true, 0, 0, 0);
     }

@@ -1,7 +1,7 @@
 #include "debug/automation/steps/OpenCloseUIElementStep.h"
 
 #include "run/game/Game.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 
 namespace zemlin {
 
@@ -13,14 +13,13 @@ void OpenCloseUIElementStep::Cleanup() {
 }
 
 void OpenCloseUIElementStep::Update(float unscaledDeltaTime) {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (!screens) {
+    if (!Navigation::IsInstanced()) {
         return;
     }
     const Ref<Game> game = Game::IsInstantiated() ? Game::Instance() : Ref<Game>();
     if (game && game->IsInGame.Value()) {
-        screens->GoToMainMenuFromGame();
-        screens->ClosePopup();
+        Navigation::GoToMainMenuFromGame();
+        Navigation::ClosePopup();
     }
     if (_skipFrame) {
         _skipFrame = false;
@@ -29,21 +28,21 @@ void OpenCloseUIElementStep::Update(float unscaledDeltaTime) {
     _currentDuration += unscaledDeltaTime;
     if (_currentDuration >= DelayBefore && _currentState == StepState::WaitingBeforeOpen) {
         if (_type == UIElementType::Screen) {
-            screens->PushScreen(_name);
+            Navigation::PushScreen(_name);
         } else {
-            screens->PushPopup(_name);
+            Navigation::PushPopup(_name);
         }
         _currentState = StepState::Open;
         _skipFrame = true;
     } else if (_currentDuration >= DelayBefore + OpenTime && _currentState == StepState::Open) {
         if (_type == UIElementType::Screen) {
-            screens->BackToPreviousScreen();
+            Navigation::BackToPreviousScreen();
         } else {
-            screens->ClosePopup();
+            Navigation::ClosePopup();
         }
         _currentState = StepState::Closed;
     } else if (_currentDuration >= DelayBefore + OpenTime + DelayAfter && _currentState == StepState::Closed) {
-        screens->ClosePopup();
+        Navigation::ClosePopup();
         SetIsDone(true);
     }
 }

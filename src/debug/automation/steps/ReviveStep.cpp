@@ -2,7 +2,7 @@
 
 #include "meta/events/SaveMeManager.h"
 #include "save/facades/InventorySave.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 
 namespace zemlin {
@@ -18,8 +18,7 @@ void ReviveStep::Update(float) {
         SetIsDone(true);
         return;
     }
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (screens && screens->isShowingPopup() && screens->GetCurrentPopupName() == UIScreens::SAVE_ME_POPUP) {
+    if (Navigation::IsShowingPopup() && Navigation::GetCurrentPopupName() == UIScreens::SAVE_ME_POPUP) {
         _waitFrame = true;
     }
 }

@@ -1,13 +1,12 @@
 #include "debug/automation/steps/WaitForHomeScreenStep.h"
 
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 
 namespace zemlin {
 
 void WaitForHomeScreenStep::Update(float) {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (screens && screens->GetTopScreenName() == UIScreens::FRONT_SCREEN) {
+    if (Navigation::GetTopScreenName() == UIScreens::FRONT_SCREEN) {
         SetIsDone(true);
     }
 }

@@ -8,7 +8,6 @@
 #include "foundation/frames/CoroutineUtil.h"
 #include "track/route/RouteManager.h"
 #include "ui/Navigation.h"
-#include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 
 namespace zemlin {
@@ -22,11 +21,9 @@ void ZemlinBenchmark::Initialize() {
     if (const Ref<RouteManager> routes = RouteManager::Instance()) {
         routes->Reset();
     }
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        // Up to two popups may stand over the menu when a benchmark is started from one.
-        screens->ClosePopup();
-        screens->ClosePopup();
-    }
+    // Up to two popups may stand over the menu when a benchmark is started from one.
+    Navigation::ClosePopup();
+    Navigation::ClosePopup();
 }
 
 void ZemlinBenchmark::Terminate() {
@@ -40,10 +37,8 @@ void ZemlinBenchmark::Terminate() {
 
 Routine ZemlinBenchmark::ReturnToHomeScreen() {
     co_await NextFrame();
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->GoToMainMenuFromGame();
-        screens->ClosePopup();
-    }
+    Navigation::GoToMainMenuFromGame();
+    Navigation::ClosePopup();
 }
 
 Shared<IBenchmarkProcessor> ZemlinBenchmark::CreateProcessor() {

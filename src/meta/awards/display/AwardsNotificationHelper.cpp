@@ -5,7 +5,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "meta/awards/AwardsManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 
 namespace zemlin {
 namespace {
@@ -45,8 +45,7 @@ void AwardsNotificationHelper::EachFrame() {
     if (_hasGoneToZero) {
         return;
     }
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (screens && screens->GetTopScreenName() == "AwardsScreen") {
+    if (Navigation::GetTopScreenName() == "AwardsScreen") {
         RefreshNotification();
     }
 }

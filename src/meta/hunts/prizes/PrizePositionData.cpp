@@ -1,6 +1,7 @@
 #include "meta/hunts/prizes/PrizePositionData.h"
 
 #include "engine/math/VectorMath.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/FirstUse.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -8,7 +9,7 @@
 #include "foundation/layout/UIExtensions.h"
 #include "meta/hunts/WeeklyHuntManager.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 
 namespace zemlin {
 namespace {
@@ -82,12 +83,11 @@ Values PrizePositionData::GetPositioningDataForUnknownReward(bool hidePrize) {
 
 void PrizePositionData::PositionModel(const std::optional<Values>& placement, Transform& model, Widget* guide,
                                       bool hidePrize) {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
     Vec3 screenPoint(0, 0, 0);
-    if (guide && screens && screens->Camera2DNormal) {
-        screenPoint = screens->Camera2DNormal->WorldToScreen(guide->Owner().Node().Position());
+    if (guide && Navigation::Camera2DNormal()) {
+        screenPoint = Navigation::Camera2DNormal()->WorldToScreen(guide->Owner().Node().Position());
     }
-    const Ref<Camera> camera = screens ? (hidePrize ? screens->Camera3DClip : screens->Camera3D) : Ref<Camera>();
+    const Ref<Camera> camera = (hidePrize ? Navigation::Camera3DClip() : Navigation::Camera3D());
     if (!camera) {
         return;  // No menu to stand the model in.
     }
@@ -97,8 +97,7 @@ void PrizePositionData::PositionModel(const std::optional<Values>& placement, Tr
 
 void PrizePositionData::FitAndApplyOffsets(Transform& model, Vec3 worldPosition, const std::optional<Values>& placement,
                                            Widget* target, bool isPresent) {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    const Ref<Camera> camera = screens ? (isPresent ? screens->Camera3DClip : screens->Camera3D) : Ref<Camera>();
+    const Ref<Camera> camera = (isPresent ? Navigation::Camera3DClip() : Navigation::Camera3D());
     model.SetPosition(worldPosition);
     if (camera) {
         model.LookAt(camera->Owner().Node().Position());

@@ -16,7 +16,7 @@
 #include "run/game/Game.h"
 #include "save/facades/OnboardingSave.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/menus/boards/HoverboardClickAnimationManager.h"
 
 namespace zemlin {
@@ -107,9 +107,7 @@ void TutorialEvent::ExecuteTutorialAction() {
             HoverboardClickAnimationManager::CheckIfShouldShowClickAnimation();
             return;
         case TutorialAction::ShowText:
-            if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-                screens->QueueMessage(GetStringForTutorial());
-            }
+            Navigation::QueueMessage(GetStringForTutorial());
             return;
     }
     QuexDebug::LogError("Couldn't execute tutorial action : " + EnumName(_tutorialAction));

@@ -9,7 +9,7 @@
 #include "meta/awards/Award.h"
 #include "meta/awards/AwardsManager.h"
 #include "meta/awards/display/AwardFinishedCellHelper.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/colors/ColorData.h"
 #include "ui/helpers/ListTitleComponentHelper.h"
 #include "ui/lists/Container.h"
@@ -64,8 +64,7 @@ void AwardsScreen::GainFocus() {
 void AwardsScreen::Hide() {
     UIScreen::Hide();
     RememberFirstVisibleCell();
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (screens && screens->isShowingPopup()) {
+    if (Navigation::IsShowingPopup()) {
         return;
     }
     // A preview plays once: the next showing finds every award in its plain state.

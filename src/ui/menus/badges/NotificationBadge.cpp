@@ -7,7 +7,7 @@
 #include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/helpers/IfSet.h"
 #include "ui/menus/badges/CharacterStickerManager.h"
 #include "ui/menus/boards/HoverboardStickerManager.h"
@@ -52,8 +52,7 @@ void PollingNotificationBadge::EachFrame() {
     if (_hasGoneToZero) {
         return;
     }
-    const Ref<UIScreenController> navigation = UIScreenController::Instance();
-    if (!navigation || navigation->GetTopScreenName() != ScreenName()) {
+    if (Navigation::GetTopScreenName() != ScreenName()) {
         return;
     }
     if (_currentInterval <= 0) {

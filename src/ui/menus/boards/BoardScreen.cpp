@@ -38,7 +38,8 @@
 #include "save/facades/PlayerSave.h"
 #include "save/ownership/BoardManager.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/adjusters/TopCutOut.h"
 #include "ui/colors/ColorData.h"
 #include "ui/helpers/RibbonHelper.h"
@@ -68,8 +69,7 @@ constexpr float SCALE_DISTANCE_CELLS = 1.5f;
 constexpr char NAME_FORMAT[] = "{:03}{}";
 
 bool PopupShowing() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    return screens && screens->isShowingPopup();
+    return Navigation::IsShowingPopup();
 }
 
 bool IsListed(BoardId board) {

@@ -29,7 +29,7 @@
 #include "save/purchase/PurchaseHandler.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/Navigation.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/helpers/IfSet.h"
@@ -70,14 +70,11 @@ const HoverboardThemes::HoverboardTheme* ThemeAt(BoardId board, int position) {
 }
 
 bool PopupShowing() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    return screens && screens->isShowingPopup();
+    return Navigation::IsShowingPopup();
 }
 
 void ShowUnlockAnimation(BoardId board, BoardAbility power) {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->ShowUnlockAnimationForHoverboard(board, power);
-    }
+    Navigation::ShowUnlockAnimationForHoverboard(board, power);
 }
 
 std::string Capitalised(std::string text) {
@@ -459,9 +456,7 @@ void BoardSelectButton::ViewBundleBoard() {
 }
 
 Ref<LimitedBoardPopup> BoardSelectButton::OwnLimitedBoardPopup() const {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    const Ref<SceneObject> popup =
-        screens ? screens->GetScreenFromCache(UIScreens::LIMITED_BOARD_POPUP) : Ref<SceneObject>();
+    const Ref<SceneObject> popup = Navigation::GetScreenFromCache(UIScreens::LIMITED_BOARD_POPUP);
     return popup ? popup->Get<LimitedBoardPopup>() : Ref<LimitedBoardPopup>();
 }
 

@@ -15,7 +15,8 @@
 #include "save/facades/PlayerSave.h"
 #include "save/facades/UserSave.h"
 #include "save/ownership/BoardManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/helpers/IfSet.h"
 
 namespace zemlin {
@@ -53,10 +54,8 @@ void HoverboardOverlayHelper::Init(int index, BoardId id, Ref<Transform> transfo
     _cachedBoardId = id;
     _trackerTransform = transformToTrack;
     _dirtyDist = true;
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        _3DClipCam = screens->Camera3DClip;
-        _2DOverlayCam = screens->CameraOverlay2dClipping;
-    }
+    _3DClipCam = Navigation::Camera3DClip();
+    _2DOverlayCam = Navigation::CameraOverlay2dClipping();
     _boardIsOwned = BoardManager::IsBoardOwned(id);
     RefreshSelected(_currentlySelected);
     RefreshBottomIndicators();

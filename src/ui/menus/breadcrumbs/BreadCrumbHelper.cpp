@@ -23,7 +23,8 @@
 #include "meta/tournaments/TopRunRoot.h"
 #include "save/facades/UserSave.h"
 #include "save/gifts/FacebookWeeklyGiftManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/colors/ColorData.h"
 #include "ui/helpers/IfSet.h"
 #include "ui/menus/badges/CharacterStickerManager.h"
@@ -42,8 +43,7 @@ using Location = BreadCrumbHelper::BreadCrumbLocations;
 constexpr int LEADERBOARD_TAB = 1;  // The game-over screen's tabs: game over, leaderboard, tournament.
 
 std::optional<std::string> TopScreen() {
-    const Ref<UIScreenController> navigation = UIScreenController::Instance();
-    return navigation ? navigation->GetTopScreenName() : std::nullopt;
+    return Navigation::GetTopScreenName();
 }
 
 ZTEventType ActiveEventType() {

@@ -23,7 +23,8 @@
 #include "run/game/Game.h"
 #include "save/facades/PlayerSave.h"
 #include "save/purchase/PurchaseHandler.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/colors/ColorData.h"
 #include "ui/helpers/IfSet.h"
 #include "ui/helpers/fitting/FitSpriteToWidget.h"
@@ -125,8 +126,8 @@ void MissionCell::HookEvents() {
     _hasHookedUpEvents = true;
     MissionsManager::Instance().onMissionProgressed.Add(this, &MissionCell::OnMissionProgress);
     AdSystemManager::onFailedToShowVideo.Add(this, &MissionCell::OnShowVideoFailure);
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->OnOverlayManuallyClosed.Add(this, &MissionCell::OnVideoOverlayClosed);
+    if (Event<>* const closed = Navigation::OverlayManuallyClosed()) {
+        closed->Add(this, &MissionCell::OnVideoOverlayClosed);
     }
     UIScreenEvents::OnPopupShown.Add(this, &MissionCell::OnPopupShown);
     UIScreenEvents::OnLastPopupClosed.Add(this, &MissionCell::OnLastPopupClosed);
@@ -140,8 +141,8 @@ void MissionCell::UnhookEvents() {
     _hasHookedUpEvents = false;
     MissionsManager::Instance().onMissionProgressed.Remove(this, &MissionCell::OnMissionProgress);
     AdSystemManager::onFailedToShowVideo.Remove(this, &MissionCell::OnShowVideoFailure);
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->OnOverlayManuallyClosed.Remove(this, &MissionCell::OnVideoOverlayClosed);
+    if (Event<>* const closed = Navigation::OverlayManuallyClosed()) {
+        closed->Remove(this, &MissionCell::OnVideoOverlayClosed);
     }
     UIScreenEvents::OnPopupShown.Remove(this, &MissionCell::OnPopupShown);
     UIScreenEvents::OnLastPopupClosed.Remove(this, &MissionCell::OnLastPopupClosed);

@@ -12,7 +12,7 @@
 #include "foundation/application/Layers.h"
 #include "foundation/scene/TransformUtility.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/menus/characters/CharacterModelRequest.h"
 #include "ui/menus/characters/CharacterScreen.h"
 #include "ui/menus/characters/CharacterScreenManager.h"
@@ -60,8 +60,7 @@ bool CharacterListManager::IsWithinRange(int center, int position, int threshold
 }
 
 bool CharacterListManager::PopupShown() const {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    return screens && screens->isShowingPopup();
+    return Navigation::IsShowingPopup();
 }
 
 std::vector<Ref<CharacterScrollListSlot>> CharacterListManager::GetPrioritizedPendingSlots(int center,

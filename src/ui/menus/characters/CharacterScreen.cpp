@@ -30,7 +30,8 @@
 #include "save/ownership/CharacterManager.h"
 #include "social/SocialManager.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/adjusters/TopCutOut.h"
 #include "ui/colors/ColorData.h"
 #include "ui/helpers/RibbonHelper.h"
@@ -106,8 +107,7 @@ void CharacterScreen::LogError(const std::string& message) {
 }
 
 bool CharacterScreen::PopupShowing() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    return screens && screens->isShowingPopup();
+    return Navigation::IsShowingPopup();
 }
 
 // Setting up.
@@ -865,8 +865,8 @@ Routine CharacterScreen::EnableCamerasAfterFrame(Ref<CharacterScreen> screen) {
         screen->_firstShow = false;
     }
     co_await EndOfFrame();
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        for (const Ref<Camera>& camera : {screens->Camera3D, screens->Camera3DClip}) {
+    if (Navigation::IsInstanced()) {
+        for (const Ref<Camera>& camera : {Navigation::Camera3D(), Navigation::Camera3DClip()}) {
             if (camera) {
                 camera->SetEnabled(true);
             }
@@ -877,8 +877,8 @@ Routine CharacterScreen::EnableCamerasAfterFrame(Ref<CharacterScreen> screen) {
 void CharacterScreen::Show() {
     AssetBundleManager::Instance().PerformAvailabilityCheck();
     if (_firstShow) {
-        if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-            for (const Ref<Camera>& camera : {screens->Camera3D, screens->Camera3DClip}) {
+        if (Navigation::IsInstanced()) {
+            for (const Ref<Camera>& camera : {Navigation::Camera3D(), Navigation::Camera3DClip()}) {
                 if (camera) {
                     camera->SetEnabled(false);
                 }

@@ -14,7 +14,7 @@
 #include "save/ownership/CharacterManager.h"
 #include "save/purchase/PurchaseHandler.h"
 #include "social/SocialManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/models/UIModelController.h"
 #include "ui/slideins/SlideIn.h"
 
@@ -28,15 +28,14 @@ constexpr char EVENT_CHARACTER_BOUGHT[] = "Unlocked character for Vizud Ovuvivo"
 constexpr char EVENT_CHARACTER_BOUGHT_KEYS[] = "Character;Price";
 
 void QueueFacebookSlideIn(FacebookSlideInState state, Callback<> onShown = {}) {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (!screens) {
+    if (!Navigation::IsInstanced()) {
         return;
     }
     SlideIn slideIn;
     slideIn.type = SlideInData::SlideInType::Facebook;
     slideIn.facebookState = state;
     slideIn.onDidShowCallback = std::move(onShown);
-    screens->QueueSlideIn(slideIn);
+    Navigation::QueueSlideIn(slideIn);
 }
 
 }  // namespace
@@ -110,9 +109,7 @@ void CharacterScreenManager::StartLoginToFacebook() {
     const bool started =
         social && social->FacebookLogin(Unowned([](bool loggedIn) { Instance().OnFacebookLoginResult(loggedIn); }));
     if (started) {
-        if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-            screens->FacebookLogIn(true);
-        }
+        Navigation::FacebookLogIn(true);
     }
 }
 

@@ -19,7 +19,6 @@
 #include "save/ownership/CharacterManager.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/Navigation.h"
-#include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/helpers/IfSet.h"
@@ -43,8 +42,7 @@ constexpr char LIMITED_CHARACTER_BUNDLE_POPUP[] = "LimitedCharacterBundlePopup";
 constexpr int NO_REQUIREMENT = -1;
 
 bool PopupShowing() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    return screens && screens->isShowingPopup();
+    return Navigation::IsShowingPopup();
 }
 
 }  // namespace
@@ -437,10 +435,8 @@ void CharacterSelectButton::OnClick() {
             LimitedCharacterPopupManager& offer = LimitedCharacterPopupManager::Instance();
             offer.SetCurrentCharacter(_currentlyShownModelId);
             offer.currentThemeIndex = _currentlyShownThemeIndex;
-            if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-                // No bundle popup exists; the limited character's own offer reads the character just given.
-                screens->PushPopup(UIScreens::LIMITED_CHARACTER_POPUP);
-            }
+            // No bundle popup exists; the limited character's own offer reads the character just given.
+            Navigation::PushPopup(UIScreens::LIMITED_CHARACTER_POPUP);
             return;
         }
     }

@@ -14,7 +14,7 @@
 #include "save/facades/PlayerSave.h"
 #include "save/facades/UserSave.h"
 #include "save/ownership/CharacterManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/helpers/IfSet.h"
 #include "ui/menus/badges/CharacterStickerManager.h"
 #include "ui/menus/characters/CharacterScreenManager.h"
@@ -67,10 +67,8 @@ void ScrollListCharacterUI::Init(CharacterId character, bool centered, Transform
 void ScrollListCharacterUI::Init2D(CharacterId character, bool centered) {
     _cachedId = character;
     _hasCachedCharacter = true;
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        _3DClipCam = screens->Camera3DClip;
-        _2DOverlayCam = screens->CameraOverlay2dClipping;
-    }
+    _3DClipCam = Navigation::Camera3DClip();
+    _2DOverlayCam = Navigation::CameraOverlay2dClipping();
     RefreshUI(centered);
     _isCharacterOwned = CharacterStickerManager::IsCharacterUnlocked(character);
     UpdateSelection(_isCharacterOwned);

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Scene.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/menus/breadcrumbs/BreadCrumbHelper.h"
 
@@ -31,8 +31,7 @@ void UIFooterHandler::HandleStickers() {
     if (!shopDailyGift) {
         return;
     }
-    const Ref<UIScreenController> navigation = UIScreenController::Instance();
-    const std::optional<std::string> topScreen = navigation ? navigation->GetTopScreenName() : std::nullopt;
+    const std::optional<std::string> topScreen = Navigation::GetTopScreenName();
     shopDailyGift->SetActive(ShowsDailyGift(topScreen) && BreadCrumbHelper::IsDailyGiftDue());
 }
 

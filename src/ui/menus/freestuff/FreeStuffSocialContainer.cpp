@@ -6,7 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/colors/ColorData.h"
 #include "ui/helpers/IfSet.h"
 #include "ui/layout/HorizontalLayout.h"
@@ -159,11 +159,11 @@ void FreeStuffSocialContainer::OnClick() {
     FreeStuffScreen::updateScreen = true;
     const int coins = _earnCurrencyProfile.defaultAmountOfCoins;
     if (coins > 0) {
-        if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        if (Navigation::IsInstanced()) {
             SlideIn slideIn;
             slideIn.type = SlideInData::SlideInType::OfferWall;
             slideIn.stringValue = std::to_string(coins);
-            screens->QueueSlideIn(slideIn);
+            Navigation::QueueSlideIn(slideIn);
         }
     }
 }

@@ -24,7 +24,7 @@
 #include "save/facades/OnboardingSave.h"
 #include "save/facades/PlayerSave.h"
 #include "ui/Navigation.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/colors/ColorData.h"
 #include "ui/helpers/TutorialIconAnimation.h"
 #include "ui/layout/Layout.h"
@@ -58,8 +58,7 @@ bool Contains(const std::vector<std::string>& names, std::string_view name) {
 }
 
 std::string CurrentPopup() {
-    const Ref<UIScreenController> navigation = UIScreenController::Instance();
-    return navigation ? navigation->GetCurrentPopupName() : std::string();
+    return Navigation::GetCurrentPopupName();
 }
 
 bool IsPopupShowing() {
@@ -67,8 +66,7 @@ bool IsPopupShowing() {
 }
 
 bool IsPopupQueued(std::string_view popup) {
-    const Ref<UIScreenController> navigation = UIScreenController::Instance();
-    return navigation && navigation->IsPopupInQueue(popup);
+    return Navigation::IsPopupInQueue(popup);
 }
 
 void CloseAllPopups() {
@@ -506,9 +504,7 @@ void TopBar::CoinboxClicked() {
     if (!_interactionAllowed) {
         return;
     }
-    if (const Ref<UIScreenController> navigation = UIScreenController::Instance()) {
-        navigation->ShowStore();
-    }
+    Navigation::ShowStore();
 }
 
 void TopBar::HoverboardsClicked() {
@@ -536,9 +532,7 @@ void TopBar::CloseOtherPopups(const std::vector<std::string>& excludedPopups) {
     if (std::ranges::any_of(excludedPopups, [](const std::string& name) { return IsPopupQueued(name); })) {
         return;
     }
-    if (const Ref<UIScreenController> navigation = UIScreenController::Instance()) {
-        navigation->ignoreLastPopupClosed = true;
-    }
+    Navigation::SetIgnoreLastPopupClosed(true);
     CloseAllPopups();
 }
 
@@ -551,8 +545,7 @@ void TopBar::ShowOrClosePopup(const std::string& popupName) {
 }
 
 bool TopBar::IsTopScreen(std::string_view screen) const {
-    const Ref<UIScreenController> navigation = UIScreenController::Instance();
-    const std::optional<std::string> top = navigation ? navigation->GetTopScreenName() : std::nullopt;
+    const std::optional<std::string> top = Navigation::GetTopScreenName();
     return top == screen;
 }
 
@@ -600,8 +593,7 @@ void TopBar::OnPopupShown(const std::string& popup) {
         Expand();
         return;
     }
-    const Ref<UIScreenController> navigation = UIScreenController::Instance();
-    if (!ShowsFullStatsOnScreen(navigation ? navigation->GetTopScreenName() : std::nullopt)) {
+    if (!ShowsFullStatsOnScreen(Navigation::GetTopScreenName())) {
         Shrink();
     }
 }

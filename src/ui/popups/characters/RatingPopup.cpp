@@ -11,7 +11,7 @@
 #include "net/device/DeviceUtility.h"
 #include "save/facades/PreferencesSave.h"
 #include "save/facades/UserSave.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/layout/Layout.h"
 
@@ -22,10 +22,6 @@ ENGINE_REGISTER(RatingPopup);
 namespace {
 
 constexpr Vec2 RATING_ANCHOR{32, 0};
-
-Ref<UIScreenController> Screens() {
-    return UIScreenController::Instance();
-}
 
 }  // namespace
 
@@ -59,9 +55,8 @@ void RatingPopup::Recorded(const std::string& values) const {
 }
 
 void RatingPopup::OkClicked() {
-    const Ref<UIScreenController> screens = Screens();
-    if (screens && screens->GetCurrentPopupName() == UIScreens::RATING_POPUP) {
-        screens->CloseActivePopups(UIScreens::RATING_POPUP);
+    if (Navigation::GetCurrentPopupName() == UIScreens::RATING_POPUP) {
+        Navigation::CloseActivePopups(UIScreens::RATING_POPUP);
         PreferencesSave::SetNeverAskForRating(true);
         UserSave::SetLastVersionRated(DeviceUtility::GetBundleVersion());
         Recorded("Ok;Do not ask again");
@@ -70,11 +65,10 @@ void RatingPopup::OkClicked() {
 }
 
 void RatingPopup::CancelClicked() {
-    const Ref<UIScreenController> screens = Screens();
-    if (!screens || screens->GetCurrentPopupName() != UIScreens::RATING_POPUP) {
+    if (Navigation::GetCurrentPopupName() != UIScreens::RATING_POPUP) {
         return;
     }
-    screens->CloseActivePopups(UIScreens::RATING_POPUP);
+    Navigation::CloseActivePopups(UIScreens::RATING_POPUP);
     const bool never = notAgainCheckBox && notAgainCheckBox->IsOn();
     PreferencesSave::SetNeverAskForRating(never);
     UserSave::SetLastVersionRated(DeviceUtility::GetBundleVersion());

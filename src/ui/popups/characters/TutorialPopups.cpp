@@ -12,11 +12,12 @@
 #include "meta/missions/tutorial/TutorialMultilineLabelsHelper.h"
 #include "save/facades/InventorySave.h"
 #include "social/SocialManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/helpers/IfSet.h"
 #include "ui/layout/Layout.h"
 #include "ui/menus/challenges/ChallengesScreen.h"
+#include "ui/slideins/SlideIn.h"
 
 namespace zemlin {
 
@@ -29,28 +30,18 @@ ENGINE_REGISTER(TutorialCollectFromFriendsPopup);
 
 namespace {
 
-Ref<UIScreenController> Screens() {
-    return UIScreenController::Instance();
-}
-
 void OpenMissionsPage() {
     ChallengesScreen::SetPageIndex(ChallengesScreen::PageIndex::MissionsPage);
-    if (const Ref<UIScreenController> screens = Screens()) {
-        screens->PushScreen(UIScreens::CHALLENGES_SCREEN);
-    }
+    Navigation::PushScreen(UIScreens::CHALLENGES_SCREEN);
 }
 
 void PushLeaderboard() {
-    if (const Ref<UIScreenController> screens = Screens()) {
-        screens->ignoreLastPopupClosed = true;
-        screens->PushScreen(UIScreens::LEADERBOARD_SCREEN);
-    }
+    Navigation::SetIgnoreLastPopupClosed(true);
+    Navigation::PushScreen(UIScreens::LEADERBOARD_SCREEN);
 }
 
 void ReportFacebookLogIn(bool loggedIn) {
-    if (const Ref<UIScreenController> screens = Screens()) {
-        screens->FacebookLogIn(loggedIn);
-    }
+    Navigation::FacebookLogIn(loggedIn);
 }
 
 }  // namespace
@@ -77,9 +68,7 @@ void TutorialPopup::SetLines(const char* const (&keys)[6]) {
 }
 
 void TutorialPopup::CloseThis() {
-    if (const Ref<UIScreenController> screens = Screens()) {
-        screens->CloseActivePopups(screenName.empty() ? Owner().Name() : screenName);
-    }
+    Navigation::CloseActivePopups(screenName.empty() ? Owner().Name() : screenName);
 }
 
 std::string TutorialPopup::FlurryPopupName() const {
@@ -198,13 +187,13 @@ void TutorialHoverboardPopup::CloseClicked() {
 void TutorialHoverboardPopup::Hide() {
     HideCharacter();
     InventorySave::IncreaseAmount(UpgradeType::hoverboard, NUMBER_OF_FREE_HOVERBOARDS);
-    if (const Ref<UIScreenController> screens = Screens()) {
+    if (Navigation::IsInstanced()) {
         SlideIn slideIn;
         slideIn.type = SlideInData::SlideInType::VideoPayout;
         slideIn.consumableReward = SellableConsumable::hoverboard();
         slideIn.value = NUMBER_OF_FREE_HOVERBOARDS;
-        screens->QueueSlideIn(slideIn);
-        screens->QueuePopup(UIScreens::CONSUMABLES_POPUP);
+        Navigation::QueueSlideIn(slideIn);
+        Navigation::QueuePopup(UIScreens::CONSUMABLES_POPUP);
     }
 }
 

@@ -14,7 +14,7 @@
 #include "net/device/DeviceUtility.h"
 #include "save/facades/OnboardingSave.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
 #include "ui/layout/Layout.h"
@@ -110,9 +110,9 @@ void UpdateAppPopup::CloseClicked() {
 }
 
 void UpdateAppPopup::ShowIfNeeded() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (!screens || _isUpdateNowOnScreen || screens->GetCurrentPopupName() == UIScreens::EVENTS_POPUP ||
-        Globals::AppStoreURL().empty() || !OnboardingSave::isTutorialCompleted()) {
+    if (!Navigation::IsInstanced() || _isUpdateNowOnScreen ||
+        Navigation::GetCurrentPopupName() == UIScreens::EVENTS_POPUP || Globals::AppStoreURL().empty() ||
+        !OnboardingSave::isTutorialCompleted()) {
         return;
     }
     const Shared<const OnlineSettingsData> settings = OnlineSettingsManager::data();
@@ -125,7 +125,7 @@ void UpdateAppPopup::ShowIfNeeded() {
         CompareOrLog(DeviceUtility::GetOSVersion(), *settings->latestVersionAndroidMinOsVersion, 0) >= 0;
     const bool newer = CompareOrLog(DeviceUtility::GetBundleVersion(), latest, 0) < 0;
     if (osAllows && newer && !_hasShownThisSession) {
-        screens->QueuePopup(UIScreens::UPDATE_APP_POPUP);
+        Navigation::QueuePopup(UIScreens::UPDATE_APP_POPUP);
         _isUpdateNowOnScreen = true;
         _hasShownThisSession = true;
     }

@@ -10,7 +10,7 @@
 #include "meta/missions/tutorial/TutorialMultilineLabelsHelper.h"
 #include "meta/rewards/MysteryBox.h"
 #include "save/facades/UserSave.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 
 namespace zemlin {
@@ -78,10 +78,8 @@ void WelcomePopup::OkClicked() {
 
 void WelcomePopup::Hide() {
     if (!UserSave::hasUserRecievedFreeTokenMysteryBox() && MysteryBox::AreTokensAvailable()) {
-        if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-            screens->ignoreLastPopupClosed = true;
-            screens->QueuePopup(UIScreens::TOKEN_MYSTERY_BOX_POPUP);
-        }
+        Navigation::SetIgnoreLastPopupClosed(true);
+        Navigation::QueuePopup(UIScreens::TOKEN_MYSTERY_BOX_POPUP);
     }
     HideCharacter();
 }

@@ -11,7 +11,6 @@
 #include "net/account/Auth.h"
 #include "net/signin/gamecenter/GameCenterPlugin.h"
 #include "ui/Navigation.h"
-#include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/layout/Layout.h"
@@ -26,19 +25,18 @@ void OpenAdvancedComparison(const char* source) {
 }
 
 void ShowTopBar(bool shown) {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    const Ref<SceneObject> bar = screens ? screens->topBar() : Ref<SceneObject>();
+    const Ref<SceneObject> bar = Navigation::TopBar();
     if (const Ref<TopBar> topBar = bar ? bar->Get<TopBar>() : Ref<TopBar>()) {
         topBar->ShowTopBar(shown);
     }
 }
 
 void QueueCloudSaveSlideIn(CloudSaveState state) {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+    if (Navigation::IsInstanced()) {
         SlideIn slideIn;
         slideIn.type = SlideInData::SlideInType::CloudSave;
         slideIn.cloudSaveState = state;
-        screens->QueueSlideIn(slideIn);
+        Navigation::QueueSlideIn(slideIn);
     }
 }
 
@@ -50,11 +48,11 @@ void AnnounceFailureIfUnchanged(CloudSaveState before) {
 }
 
 void QueueCloudSaveMessage(std::string_view textId) {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+    if (Navigation::IsInstanced()) {
         SlideIn slideIn;
         slideIn.type = SlideInData::SlideInType::CloudSaveMessage;
         slideIn.stringValue = Strings::Get(textId);
-        screens->QueueSlideIn(slideIn);
+        Navigation::QueueSlideIn(slideIn);
     }
 }
 
@@ -76,8 +74,7 @@ bool NeedsGameServicePopup() {
 
 Routine WhileCelebrating() {
     for (;;) {
-        const Ref<UIScreenController> screens = UIScreenController::Instance();
-        if (!screens || screens->GetCurrentPopupName() != UIScreens::CLOUDSAVE_CELEBRATION_POPUP) {
+        if (Navigation::GetCurrentPopupName() != UIScreens::CLOUDSAVE_CELEBRATION_POPUP) {
             co_return;
         }
         co_await NextFrame();

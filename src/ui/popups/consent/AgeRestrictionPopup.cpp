@@ -21,7 +21,7 @@
 #include "presentation/avatar/CharacterScreenController.h"
 #include "presentation/previews/CharacterModelPreviewFactory.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/colors/ColorData.h"
@@ -224,18 +224,15 @@ void AgeRestrictionPopup::YearArrowDownClicked() {
 }
 
 void AgeRestrictionPopup::AcceptClicked() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
     if (const std::optional<DateTime> birthday =
             TryParseDateTime(CenteredValue(_centerOnChildYear), CenteredValue(_centerOnChildMonth))) {
         AgeRestriction::RegisterUserBirthday(*birthday);
-        if (screens) {
-            screens->CloseActivePopups(UIScreens::AGE_RESTRICTION_POPUP);
-        }
+        Navigation::CloseActivePopups(UIScreens::AGE_RESTRICTION_POPUP);
     } else {
         QuexDebug::LogError("[AgeRestrictionPopup] Input is invalid", this);
     }
-    if (AgeRestriction::shouldShowBehaviouralAdsConsentPopup() && screens) {
-        screens->PushPopup(UIScreens::CONSENT_POPUP);
+    if (AgeRestriction::shouldShowBehaviouralAdsConsentPopup() && Navigation::IsInstanced()) {
+        Navigation::PushPopup(UIScreens::CONSENT_POPUP);
     }
 }
 
@@ -273,14 +270,13 @@ void AgeRestrictionPopup::OnCharacterLoaded(Ref<CharacterScreenController> chara
 }
 
 void AgeRestrictionPopup::PlaceCharacter() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (!_character || !_characterModelGuideWidget || !screens || !screens->Camera2DNormal || !screens->Camera3D) {
+    if (!_character || !_characterModelGuideWidget || !Navigation::Camera2DNormal() || !Navigation::Camera3D()) {
         return;
     }
-    Vec3 screenPoint = screens->Camera2DNormal->WorldToScreen(_characterModelGuideWidget->Node().Position());
+    Vec3 screenPoint = Navigation::Camera2DNormal()->WorldToScreen(_characterModelGuideWidget->Node().Position());
     screenPoint.z = CHARACTER_DEPTH;
     Transform& model = _character->Node();
-    model.SetPosition(screens->Camera3D->ScreenToWorld(screenPoint));
+    model.SetPosition(Navigation::Camera3D()->ScreenToWorld(screenPoint));
     model.SetLocalPosition(model.LocalPosition() + CHARACTER_NUDGE);
     model.SetLocalEuler(CHARACTER_TURN);
     model.SetLocalScale(CHARACTER_SCALE);

@@ -17,7 +17,6 @@
 #include "engine/widgets/input/WidgetInput.h"
 #include "engine/widgets/tweens/Tweens.h"
 #include "ui/Navigation.h"
-#include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/colors/ColorData.h"
@@ -190,18 +189,17 @@ void WithdrawConsentPopup::LogWithdrawal(const std::string& result) {
 void WithdrawConsentPopup::WithdrawClicked() {
     AgeRestriction::RegisterConsent(false);
     LogWithdrawal("Yes");
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (!screens) {
+    if (!Navigation::IsInstanced()) {
         return;
     }
-    screens->ignoreLastPopupClosed = true;
-    screens->ClosePopup();
-    if (screens->GetScreenFromCache(UIScreens::SETTINGS_POPUP)) {
+    Navigation::SetIgnoreLastPopupClosed(true);
+    Navigation::ClosePopup();
+    if (Navigation::GetScreenFromCache(UIScreens::SETTINGS_POPUP)) {
         // The settings behind go too, so that the question stands alone.
-        screens->ignoreLastPopupClosed = true;
-        screens->ClosePopup();
+        Navigation::SetIgnoreLastPopupClosed(true);
+        Navigation::ClosePopup();
     }
-    screens->PushPopup(UIScreens::CONSENT_POPUP);
+    Navigation::PushPopup(UIScreens::CONSENT_POPUP);
 }
 
 void WithdrawConsentPopup::OnNoClicked() {

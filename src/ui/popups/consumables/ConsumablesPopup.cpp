@@ -26,12 +26,14 @@
 #include "run/input/InputManager.h"
 #include "save/facades/InventorySave.h"
 #include "save/store/SaveManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
 #include "ui/layout/HorizontalLayout.h"
 #include "ui/models/UIModelController.h"
 #include "ui/popups/consumables/SellConsumablesHelper.h"
+#include "ui/slideins/SlideIn.h"
 
 namespace zemlin {
 
@@ -108,9 +110,8 @@ void ConsumablesPopup::Describe(TypeBuilder<ConsumablesPopup>& type) {
 
 bool ConsumablesPopup::isInRun() const {
     const Ref<Game> game = Game::Instance();
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    return game && game->IsInGame.Value() && _consumablesHelper && screens &&
-           screens->GetTopScreenName() == UIScreens::INGAME_SCREEN;
+    return game && game->IsInGame.Value() && _consumablesHelper &&
+           Navigation::GetTopScreenName() == UIScreens::INGAME_SCREEN;
 }
 
 void ConsumablesPopup::Init() {
@@ -176,10 +177,9 @@ void ConsumablesPopup::Setup(const std::optional<SellableConsumable>& consumable
     CreateModels();
     PlaceModels();
     const bool inRun = isInRun();
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
     if (inRun) {
-        if (screens && screens->Camera3D) {
-            screens->Camera3D->SetEnabled(true);
+        if (Navigation::Camera3D()) {
+            Navigation::Camera3D()->SetEnabled(true);
         }
         _consumablesHelper->DidShowConsumablesPopup(inRun);
     }
@@ -357,12 +357,12 @@ void ConsumablesPopup::OnFinishedWatchingVideo() {
     const bool inRun = isInRun();
     const UpgradeType upgradeType = _consumablesHelper->GetConsumableUpgradeType(inRun);
     CooldownManager::Consume(SellConsumablesHelper::CooldownIdFor(upgradeType));
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+    if (Navigation::IsInstanced()) {
         SlideIn slideIn;
         slideIn.type = SlideInData::SlideInType::VideoPayout;
         slideIn.consumableReward = _consumablesHelper->GetConsumableReward(inRun);
         slideIn.value = _consumablesHelper->GetConsumableRewardForVideo(inRun);
-        screens->QueueSlideIn(slideIn);
+        Navigation::QueueSlideIn(slideIn);
     }
     if (!ShouldShowVideoButton() && _watchVideoButton) {
         _watchVideoButton->SetActive(false);
@@ -465,8 +465,8 @@ void ConsumablesPopup::Hide() {
     const bool inRun = isInRun();
     if (inRun) {
         _consumablesHelper->DidHideConsumablesPopup(inRun);
-        if (const Ref<UIScreenController> screens = UIScreenController::Instance(); screens && screens->Camera3D) {
-            screens->Camera3D->SetEnabled(false);
+        if (const Ref<Camera> camera = Navigation::Camera3D()) {
+            camera->SetEnabled(false);
         }
         SetInputButtonClicked();
     }
@@ -496,8 +496,8 @@ void ConsumablesPopup::Subscribe() {
         return;
     }
     _subscribed = true;
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->OnOverlayManuallyClosed.Add(this, &ConsumablesPopup::OnOverlayManuallyClosed);
+    if (Event<>* const closed = Navigation::OverlayManuallyClosed()) {
+        closed->Add(this, &ConsumablesPopup::OnOverlayManuallyClosed);
     }
     UIScreenEvents::OnApplicationResumed.Add(this, &ConsumablesPopup::OnApplicationResumed);
     InventorySave::powerupsChanged.Add(this, &ConsumablesPopup::OnPowerupsChanged);
@@ -508,8 +508,8 @@ void ConsumablesPopup::Unsubscribe() {
         return;
     }
     _subscribed = false;
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->OnOverlayManuallyClosed.Remove(this, &ConsumablesPopup::OnOverlayManuallyClosed);
+    if (Event<>* const closed = Navigation::OverlayManuallyClosed()) {
+        closed->Remove(this, &ConsumablesPopup::OnOverlayManuallyClosed);
     }
     UIScreenEvents::OnApplicationResumed.Remove(this, &ConsumablesPopup::OnApplicationResumed);
     InventorySave::powerupsChanged.Remove(this, &ConsumablesPopup::OnPowerupsChanged);

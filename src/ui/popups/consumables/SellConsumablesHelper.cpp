@@ -9,7 +9,6 @@
 #include "save/facades/InventorySave.h"
 #include "save/purchase/PurchaseHandler.h"
 #include "ui/Navigation.h"
-#include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/ingame/IngameScreen.h"
 
@@ -153,10 +152,8 @@ void SellConsumablesHelper::DidShowConsumablesPopup(bool isInRun) {
     if (const Ref<Game> game = Game::Instance()) {
         game->TriggerPause(true);
     }
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        // Through the controller, so that pushing the in-run screen again shows it and starts the count-down.
-        screens->HideScreen(UIScreens::INGAME_SCREEN);
-    }
+    // Through the controller, so that pushing the in-run screen again shows it and starts the count-down.
+    Navigation::HideScreen(UIScreens::INGAME_SCREEN);
     _purchaseCount = 0;
 }
 

@@ -29,7 +29,7 @@
 #include "save/purchase/PurchaseHandler.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/Navigation.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/UIScreens.h"
 #include "ui/adjusters/UICameraScreenClipping.h"
 #include "ui/colors/ColorData.h"
@@ -196,17 +196,16 @@ void CharacterNameEventPopup::SubscribeToEvents(bool subscribe) {
 }
 
 void CharacterNameEventPopup::PrepareClipCamera(bool popupSized) {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    const Ref<Camera> camera = screens ? screens->Camera3DClip : Ref<Camera>();
+    const Ref<Camera> camera = Navigation::Camera3DClip();
     if (!camera) {
         return;
     }
     if (const Ref<UICameraScreenClipping> clipping = camera->Owner().Get<UICameraScreenClipping>()) {
         clipping->CalculateClipping(popupSized);
     }
-    UIScreenController::SetCameraToOrtographic(camera, !popupSized);
+    Navigation::SetCameraToOrtographic(camera, !popupSized);
     if (popupSized) {
-        UIScreenController::CalculateCameraFieldOfView(camera, DESIGNED_SCREEN_WIDTH, DISTANCE_TO_UI);
+        Navigation::CalculateCameraFieldOfView(camera, DESIGNED_SCREEN_WIDTH, DISTANCE_TO_UI);
     }
 }
 
@@ -463,9 +462,7 @@ void CharacterNameEventPopup::OnSkipWithAdClicked() {
 }
 
 void CharacterNameEventPopup::OnSkipWithAdSuccessful() {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->HideVideoAdsOverlay(true);
-    }
+    Navigation::HideVideoAdsOverlay(true);
     if (_characterNameEventManager) {
         _characterNameEventManager->LogWatchedAdToSkip();
     }

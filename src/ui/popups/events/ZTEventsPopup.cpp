@@ -33,7 +33,7 @@
 #include "save/ownership/CharacterManager.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/Navigation.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
 #include "ui/helpers/IfSet.h"
@@ -539,16 +539,15 @@ void ZTEventsPopup::PositionModelOnSprite(Ref<Widget> tracker, Ref<SceneObject> 
 void ZTEventsPopup::ShowIfNeeded() {
     const Shared<IEventManager> manager =
         ZTEventsManagerController::instance().GetActiveEventManager(ZTEventType::None);
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (!manager || !screens || !OnboardingSave::isTutorialCompleted()) {
+    if (!manager || !Navigation::IsInstanced() || !OnboardingSave::isTutorialCompleted()) {
         return;
     }
     const std::int64_t id = manager->GetEventID();
     if (id <= 0 || id == EventsSave::lastTimeEventPopupWasForceShown()) {
         return;
     }
-    screens->QueuePopup(manager->GetEventType() == ZTEventType::CharacterName ? UIScreens::CHARACTER_NAME_EVENT_POPUP
-                                                                              : UIScreens::EVENTS_POPUP);
+    Navigation::QueuePopup(manager->GetEventType() == ZTEventType::CharacterName ? UIScreens::CHARACTER_NAME_EVENT_POPUP
+                                                                                 : UIScreens::EVENTS_POPUP);
     EventsSave::SetLastTimeEventPopupWasForceShown(id);
     Flurry::LogEvent("Event Popup was shown");
 }
@@ -564,15 +563,14 @@ void ZTEventsPopup::HidePopupIfNeeded() {
 }
 
 void ZTEventsPopup::LeaveFor(std::string_view screen) {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    screens->ignoreLastPopupClosed = true;
-    screens->doSaveAndDelayRemainingPopups = true;
-    screens->CloseActivePopups(UIScreens::EVENTS_POPUP);
-    screens->PushScreen(screen);
+    Navigation::SetIgnoreLastPopupClosed(true);
+    Navigation::SetSaveAndDelayRemainingPopups(true);
+    Navigation::CloseActivePopups(UIScreens::EVENTS_POPUP);
+    Navigation::PushScreen(screen);
 }
 
 void ZTEventsPopup::GoToEventItem() {
-    if (!_activeEventManager || !UIScreenController::Instance()) {
+    if (!_activeEventManager || !Navigation::IsInstanced()) {
         return;
     }
     const ZTEventType type = ActiveType();

@@ -21,7 +21,8 @@
 #include "meta/rewards/RewardManager.h"
 #include "save/facades/UserSave.h"
 #include "save/purchase/PurchaseHandler.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
 #include "ui/helpers/IfSet.h"
@@ -45,14 +46,9 @@ constexpr int TITLE_FONT_SIZE = 23;
 constexpr int SUBTITLE_FONT_SIZE = 17;
 constexpr Vec2 SHADOW_DISTANCE{1, 1};
 
-Ref<UIScreenController> Screens() {
-    return UIScreenController::Instance();
-}
-
 /// Over a celebration the top bar stays away, and the popup with it.
 bool TopBarShowsOverPrizes() {
-    const Ref<UIScreenController> screens = Screens();
-    return !screens || !screens->IsPopupInQueue(UIScreens::CELEBRATION_POPUP);
+    return !Navigation::IsPopupInQueue(UIScreens::CELEBRATION_POPUP);
 }
 
 std::string Amount(const char* key, int amount) {
@@ -473,15 +469,14 @@ void TokenMysteryBoxPopup::OnPurchaseButtonClicked() {
 }
 
 void TokenMysteryBoxPopup::OnPurchased() {
-    const Ref<UIScreenController> screens = Screens();
-    if (!screens) {
+    if (!Navigation::IsInstanced()) {
         return;
     }
-    screens->ignoreLastPopupClosed = true;
-    screens->ClosePopup();
+    Navigation::SetIgnoreLastPopupClosed(true);
+    Navigation::ClosePopup();
     RewardManager::AddRewardToUnlock(CelebrationRewardOrigin::TokenMysteryBox,
                                      ObtainableItemSource::IngameCurrencyPurchase, {}, std::nullopt);
-    screens->PushCelebrationPopup();
+    Navigation::PushCelebrationPopup();
     Flurry::LogEventWithAParameter("Character Token Box Opened", "ScreenName", screenName);
 }
 

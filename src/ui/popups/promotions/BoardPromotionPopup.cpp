@@ -17,7 +17,6 @@
 #include "powerups/hoverboard/BoardAbility.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/Navigation.h"
-#include "ui/UIScreenController.h"
 #include "ui/colors/ColorData.h"
 #include "ui/helpers/IfSet.h"
 #include "ui/layout/Layout.h"
@@ -99,9 +98,8 @@ void BoardPromotionPopup::PlaceBoardAnchor() {
         return;
     }
     _boardAnchor->SetLocalPosition(MODEL_POSITION);
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (screens && screens->root) {
-        CorrectForScreenHeight(*_boardAnchor, screens->root->Height());
+    if (Navigation::Root()) {
+        CorrectForScreenHeight(*_boardAnchor, Navigation::Root()->Height());
     }
 }
 

@@ -21,7 +21,7 @@
 #include "save/purchase/PurchaseHandler.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/Navigation.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
 #include "ui/ingame/IngameScreen.h"
@@ -124,8 +124,7 @@ void SaveMePopup::Hide() {
 }
 
 void SaveMePopup::BackButtonPressed() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (screens && screens->IsVideoAdsOverlayVisible()) {
+    if (Navigation::IsVideoAdsOverlayVisible()) {
         return;
     }
     SaveMeCancelButton::CloseSaveMe();
@@ -156,20 +155,15 @@ void SaveMePopup::ReviveWithKeys() {
         input->WasButtonClicked = true;
     }
     const int price = SaveMeManager::GetNumberOfKeysToSaveMe();
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
     if (InventorySave::keys() < price) {
         SaveMeManager::isPurchaseMadeFromIngame = true;
         SaveMeManager::isPurchaseRunningIngame = true;
-        if (screens) {
-            screens->ClosePopup();
-        }
+        Navigation::ClosePopup();
         PurchaseHandler::Instance().PurchaseKeysIfNeeded(price);
         return;
     }
     SaveMeManager::SpendKeysToRevive(price);
-    if (screens) {
-        screens->CloseActivePopups(UIScreens::SAVE_ME_POPUP);
-    }
+    Navigation::CloseActivePopups(UIScreens::SAVE_ME_POPUP);
 }
 
 void SaveMePopup::StartCountdown() {
@@ -236,16 +230,16 @@ void SaveMePopup::OnApplicationResumed() {
 void SaveMePopup::Subscribe() {
     AdSystemManager::onFailedToShowVideo.Add(this, &SaveMePopup::OnFailedToShowVideo);
     UIScreenEvents::OnApplicationResumed.Add(this, &SaveMePopup::OnApplicationResumed);
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->OnOverlayManuallyClosed.Add(this, &SaveMePopup::OnOverlayManuallyClosed);
+    if (Event<>* const closed = Navigation::OverlayManuallyClosed()) {
+        closed->Add(this, &SaveMePopup::OnOverlayManuallyClosed);
     }
 }
 
 void SaveMePopup::Unsubscribe() {
     AdSystemManager::onFailedToShowVideo.Remove(this, &SaveMePopup::OnFailedToShowVideo);
     UIScreenEvents::OnApplicationResumed.Remove(this, &SaveMePopup::OnApplicationResumed);
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->OnOverlayManuallyClosed.Remove(this, &SaveMePopup::OnOverlayManuallyClosed);
+    if (Event<>* const closed = Navigation::OverlayManuallyClosed()) {
+        closed->Remove(this, &SaveMePopup::OnOverlayManuallyClosed);
     }
 }
 

@@ -7,7 +7,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/widgets/Label.h"
 #include "meta/events/SaveMeManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
 #include "ui/popups/RewardForVideoButton.h"
@@ -48,8 +48,8 @@ void SaveMeVideoPopup::Show() {
     SaveMeManager::SetVideoIsPlaying(false);
     AdSystemManager::onFailedToShowVideo.Add(this, &SaveMeVideoPopup::OnFailedToShowVideo);
     AdSystemManager::onDismissedVideo.Add(this, &SaveMeVideoPopup::OnDismissedVideo);
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->OnOverlayManuallyClosed.Add(this, &SaveMeVideoPopup::OnOverlayManuallyClosed);
+    if (Event<>* const closed = Navigation::OverlayManuallyClosed()) {
+        closed->Add(this, &SaveMeVideoPopup::OnOverlayManuallyClosed);
     }
     if (SaveMeManager::isRevivalVideoCached()) {
         SaveMeManager::SetVideoIsPlaying(true);
@@ -64,24 +64,21 @@ void SaveMeVideoPopup::Show() {
 void SaveMeVideoPopup::Hide() {
     AdSystemManager::onFailedToShowVideo.Remove(this, &SaveMeVideoPopup::OnFailedToShowVideo);
     AdSystemManager::onDismissedVideo.Remove(this, &SaveMeVideoPopup::OnDismissedVideo);
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->OnOverlayManuallyClosed.Remove(this, &SaveMeVideoPopup::OnOverlayManuallyClosed);
+    if (Event<>* const closed = Navigation::OverlayManuallyClosed()) {
+        closed->Remove(this, &SaveMeVideoPopup::OnOverlayManuallyClosed);
     }
 }
 
 void SaveMeVideoPopup::BackButtonPressed() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (screens && screens->IsVideoAdsOverlayVisible()) {
+    if (Navigation::IsVideoAdsOverlayVisible()) {
         return;
     }
     OnCloseClicked();
 }
 
 void SaveMeVideoPopup::OnCloseClicked() {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->ClosePopup();
-        screens->PushPopup(UIScreens::SAVE_ME_POPUP);
-    }
+    Navigation::ClosePopup();
+    Navigation::PushPopup(UIScreens::SAVE_ME_POPUP);
 }
 
 void SaveMeVideoPopup::OnVideoWatched() {

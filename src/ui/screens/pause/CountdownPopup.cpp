@@ -7,7 +7,6 @@
 #include "engine/scene/Scene.h"
 #include "ui/CountdownPopupManager.h"
 #include "ui/Navigation.h"
-#include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 
 namespace zemlin {
@@ -42,9 +41,8 @@ void CountdownPopup::BackButtonPressed() {
 }
 
 void CountdownPopup::EachFrame() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (!_countdownPopupManager || !_countdownPopupManager->isCountdownActive() || !screens ||
-        !screens->IsApplicationFocused() || !_countdownLabel || !_countdownStartingLabel) {
+    if (!_countdownPopupManager || !_countdownPopupManager->isCountdownActive() || !Navigation::IsInstanced() ||
+        !Navigation::IsApplicationFocused() || !_countdownLabel || !_countdownStartingLabel) {
         return;
     }
     const float secondsLeft = _countdownPopupManager->countdownInSeconds();

@@ -28,7 +28,6 @@
 #include "save/facades/PlayerSave.h"
 #include "save/store/SaveManager.h"
 #include "ui/Navigation.h"
-#include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
 #include "ui/helpers/IfSet.h"
@@ -253,15 +252,14 @@ std::string PauseScreen::FormatTopRunTimeLeft(Duration timeLeft) {
 }
 
 void PauseScreen::Add3DModels() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (!_medalGuide || !screens || !screens->Camera2DNormal || !screens->Camera3D) {
+    if (!_medalGuide || !Navigation::Camera2DNormal() || !Navigation::Camera3D()) {
         return;
     }
     _medalGuide->UpdateAnchors();
     const Ref<UIModelController> models = UIModelController::Instance();
     const Ref<SceneObject> anchor = models ? models->PauseScreenAnchor : Ref<SceneObject>();
-    const Vec3 screenPoint = screens->Camera2DNormal->WorldToScreen(_medalGuide->Position());
-    const Vec3 worldPoint = screens->Camera3D->ScreenToWorld({screenPoint.x, screenPoint.y, MEDAL_DEPTH});
+    const Vec3 screenPoint = Navigation::Camera2DNormal()->WorldToScreen(_medalGuide->Position());
+    const Vec3 worldPoint = Navigation::Camera3D()->ScreenToWorld({screenPoint.x, screenPoint.y, MEDAL_DEPTH});
     for (int medal = 0; medal < static_cast<int>(MEDALS.size()); ++medal) {
         if (medal >= static_cast<int>(_medalPrefabs.size()) || !_medalPrefabs[medal]) {
             continue;

@@ -13,7 +13,8 @@
 #include "save/facades/UserSave.h"
 #include "social/SocialManager.h"
 #include "social/friends/Friend.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/colors/ColorData.h"
 #include "ui/lists/Container.h"
 #include "ui/lists/ScrollView.h"
@@ -113,8 +114,8 @@ void GameOverLeaderboardContent::AfterLogInRefused() {
 void GameOverLeaderboardContent::AfterLoggedIn() {
     if (UserSave::hasPaidOutFacebookReward()) {
         QueueFacebookSlideIn(FacebookSlideInState::ConnectSucceeded);
-    } else if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushPopup(PROMOTION_POPUP);
+    } else {
+        Navigation::PushPopup(PROMOTION_POPUP);
     }
     ReloadFriends();
 }

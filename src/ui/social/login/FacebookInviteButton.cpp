@@ -5,7 +5,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/widgets/Label.h"
 #include "social/SocialManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/helpers/IfSet.h"
 
 namespace zemlin {
@@ -33,9 +33,7 @@ void FacebookInviteButton::OnClick() {
 }
 
 void FacebookInviteButton::CountLogIn(bool loggedIn) {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->FacebookLogIn(loggedIn);
-    }
+    Navigation::FacebookLogIn(loggedIn);
 }
 
 }  // namespace zemlin

@@ -2,7 +2,7 @@
 
 #include "run/keeper/HouseKeeper.h"
 #include "social/SocialManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 
 namespace zemlin {
 
@@ -16,9 +16,7 @@ bool StartFacebookLogIn(Callback<bool> onStatus, Callback<bool> onResult) {
         HouseKeeper::SetFacebookPayoutAction(std::move(previous));
         return false;
     }
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->FacebookLogIn(true);
-    }
+    Navigation::FacebookLogIn(true);
     return true;
 }
 

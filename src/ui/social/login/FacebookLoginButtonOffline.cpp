@@ -2,7 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "social/SocialManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 
 namespace zemlin {
 
@@ -17,9 +17,7 @@ void FacebookLoginButtonOffline::OnClick() {
     if (!social || !social->FacebookLogin()) {
         return;
     }
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->FacebookLogIn(true);
-    }
+    Navigation::FacebookLogIn(true);
 }
 
 }  // namespace zemlin

@@ -6,7 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
 #include "social/SocialManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/helpers/IfSet.h"
 #include "ui/layout/Layout.h"
@@ -153,9 +153,7 @@ void FacebookLoginButtonOnline::OnClick() {
 void FacebookLoginButtonOnline::FacebookLoggedIn(bool success) {
     if (Owner().IsActive()) {
         if (success) {
-            if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-                screens->FacebookLogIn(true);
-            }
+            Navigation::FacebookLogIn(true);
         } else {
             StartRoutine(OfferAnotherTry());
         }

@@ -1,16 +1,17 @@
 #include "ui/social/login/FacebookSlideIn.h"
 
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
+#include "ui/slideins/SlideIn.h"
 
 namespace zemlin {
 
 void QueueFacebookSlideIn(FacebookSlideInState state, Callback<> onShown) {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+    if (Navigation::IsInstanced()) {
         SlideIn slideIn;
         slideIn.type = SlideInData::SlideInType::Facebook;
         slideIn.facebookState = state;
         slideIn.onDidShowCallback = std::move(onShown);
-        screens->QueueSlideIn(slideIn);
+        Navigation::QueueSlideIn(slideIn);
     }
 }
 

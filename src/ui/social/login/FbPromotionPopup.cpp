@@ -11,7 +11,6 @@
 #include "engine/widgets/Sprite.h"
 #include "social/SocialManager.h"
 #include "ui/Navigation.h"
-#include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
 #include "ui/helpers/IfSet.h"
@@ -193,9 +192,7 @@ void FbPromotionPopup::OnConnectClicked() {
     if (!LoggedIn()) {
         const Ref<SocialManager> social = SocialManager::instance();
         if (social && social->FacebookLogin({this, &FbPromotionPopup::OnFacebookLoginResult})) {
-            if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-                screens->FacebookLogIn(true);
-            }
+            Navigation::FacebookLogIn(true);
         }
     }
     Navigation::CloseActivePopups(UIScreens::FACEBOOK_PROMOTION_POPUP);

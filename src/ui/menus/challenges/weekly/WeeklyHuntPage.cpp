@@ -28,7 +28,7 @@
 #include "meta/hunts/prizes/PrizeIconPrefabData.h"
 #include "meta/hunts/prizes/WeeklyHuntIconPositioning.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/colors/ColorData.h"
 #include "ui/helpers/IfSet.h"
 #include "ui/menus/breadcrumbs/Breadcrumb.h"
@@ -259,7 +259,7 @@ void WeeklyHuntPage::SetupRewardObject() {
         return;
     }
     _weeklyHuntRewardSceneObject = Instantiate(_weeklyHuntRewardPrefab, Ref<Transform>(&anchor->Node()));
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance(); screens && screens->isShowingPopup()) {
+    if (Navigation::IsShowingPopup()) {
         _weeklyHuntRewardSceneObject->SetActive(false);
     }
     // A present is drawn with the interface's clipped models, a prize over everything.
@@ -285,14 +285,13 @@ void WeeklyHuntPage::PlaceRewardObject() {
 // shorter than the tallest prizes stand: such a prize shrinks until it fits that room, and none grows. Whatever would
 // still stand out of the room, as a prize that its placement lifts does, moves back into it.
 void WeeklyHuntPage::ShrinkRewardIntoGuide(Transform& reward) const {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    const Ref<Camera> camera = screens ? (_rewardWrapped ? screens->Camera3DClip : screens->Camera3D) : Ref<Camera>();
-    if (!_rewardObjectGuide || !camera || !screens->Camera2DNormal) {
+    const Ref<Camera> camera = (_rewardWrapped ? Navigation::Camera3DClip() : Navigation::Camera3D());
+    if (!_rewardObjectGuide || !camera || !Navigation::Camera2DNormal()) {
         return;
     }
     const auto corners = _rewardObjectGuide->WorldCorners();
-    const float bottom = screens->Camera2DNormal->WorldToScreen(corners[0]).y;
-    const float top = screens->Camera2DNormal->WorldToScreen(corners[1]).y;
+    const float bottom = Navigation::Camera2DNormal()->WorldToScreen(corners[0]).y;
+    const float top = Navigation::Camera2DNormal()->WorldToScreen(corners[1]).y;
     const float room = top - bottom;
     const float height = UIExtensions::CalculateScreenBounds(reward, *camera).Size().y;
     if (height > room && room > 0) {

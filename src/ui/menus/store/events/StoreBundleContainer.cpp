@@ -19,7 +19,6 @@
 #include "save/ownership/CharacterManager.h"
 #include "save/purchase/PurchaseHandler.h"
 #include "ui/Navigation.h"
-#include "ui/UIScreenController.h"
 #include "ui/colors/ColorData.h"
 #include "ui/layout/Layout.h"
 #include "ui/menus/store/cells/StoreLists.h"
@@ -182,9 +181,7 @@ void StoreBundleContainer::Buy() {
 }
 
 void StoreBundleContainer::OnBoardBought(BoardId board) {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->ShowUnlockAnimationForHoverboard(board, BoardAbility::None);
-    }
+    Navigation::ShowUnlockAnimationForHoverboard(board, BoardAbility::None);
     UpdateButton();
 }
 

@@ -16,7 +16,6 @@
 #include "save/ownership/CharacterManager.h"
 #include "save/purchase/PurchaseHandler.h"
 #include "ui/Navigation.h"
-#include "ui/UIScreenController.h"
 #include "ui/helpers/fitting/FitSpriteToWidget.h"
 #include "ui/layout/Layout.h"
 #include "ui/menus/store/cells/StoreLists.h"
@@ -263,9 +262,7 @@ void StoreEventContainerSmall::RedirectToScreen() {
 }
 
 void StoreEventContainerSmall::OnBoardBought() {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->ShowUnlockAnimationForHoverboard(_payload->board->boardID, BoardAbility::None);
-    }
+    Navigation::ShowUnlockAnimationForHoverboard(_payload->board->boardID, BoardAbility::None);
     Setup(_payload);
 }
 

@@ -2,7 +2,7 @@
 
 #include "analytics/Flurry.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 
 namespace zemlin {
 
@@ -13,13 +13,10 @@ void DescriptionButtonHelper::Describe(TypeBuilder<DescriptionButtonHelper>& typ
 }
 
 void DescriptionButtonHelper::Send() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    const std::string popup = screens ? screens->GetCurrentPopupName() : std::string();
+    const std::string popup = Navigation::GetCurrentPopupName();
     switch (_type) {
         case UpgradeType::tokenmysterybox: {
-            if (screens) {
-                screens->PushPopup("TokenMysteryBoxPrizesPopup");
-            }
+            Navigation::PushPopup("TokenMysteryBoxPrizesPopup");
             const char* screen = popup == "UpgradePopup"       ? "QuickBoostPopup"
                                  : popup == "CelebrationPopup" ? "CelebrationPopup"
                                                                : "BoostScreen";
@@ -27,9 +24,7 @@ void DescriptionButtonHelper::Send() {
             break;
         }
         case UpgradeType::mysterybox:
-            if (screens) {
-                screens->PushPopup("PrizeMBPopup");
-            }
+            Navigation::PushPopup("PrizeMBPopup");
             Flurry::LogEventWithAParameter("Mysterybox view prices", "Screen Name",
                                            popup == "UpgradePopup" ? "QuickBoost" : "Boost");
             break;
