@@ -3,7 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/popups/characters/WelcomePopup.h"
 
 namespace zemlin {
@@ -45,11 +45,7 @@ void WelcomePopupTheme::UpdateBackupColors() {
 }
 
 void WelcomePopupTheme::RefreshWelcomePopup() {
-    const Ref<UIScreenController> controller = UIScreenController::Instance();
-    if (!controller) {
-        return;
-    }
-    const Ref<SceneObject> cached = controller->GetScreenFromCache("WelcomePopup");
+    const Ref<SceneObject> cached = Navigation::GetScreenFromCache("WelcomePopup");
     if (const Ref<WelcomePopup> popup = cached ? cached->Get<WelcomePopup>() : Ref<WelcomePopup>()) {
         popup->UpdateColors();
     }

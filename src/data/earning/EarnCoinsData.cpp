@@ -21,7 +21,6 @@
 #include "social/SocialManager.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/Navigation.h"
-#include "ui/UIScreenController.h"
 
 namespace zemlin {
 
@@ -204,9 +203,7 @@ void EarnCoinsData::Trigger(const Profile& profile) {
     const std::string identifier = IdentifierOf(profile);
     Flurry::LogEventWithAParameter(Flurry::EVENT_EARNCOINS_ITEM_CLICKED, Flurry::EVENT_ARGKEY_ID, identifier);
     if (profile.id == Id::FacebookLogin && SocialManager::instance()->FacebookLogin()) {
-        if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-            screens->FacebookLogIn(true);
-        }
+        Navigation::FacebookLogIn(true);
     }
     switch (profile.type) {
         case Type::ClaimReward:
