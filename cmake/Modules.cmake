@@ -69,6 +69,14 @@ function(zemlin_module)
     target_link_libraries(layer-${ARG_LAYER} INTERFACE $<BUILD_INTERFACE:${name}> $<TARGET_OBJECTS:${name}>)
 endfunction()
 
+# Under the sanitizers, the baker that the build runs takes the options that the tests take.
+set(ZEMLIN_BAKE_LAUNCHER "")
+if(ZEMLIN_SANITIZERS)
+    include(${CMAKE_CURRENT_LIST_DIR}/SanitizerOptions.cmake)
+    set(ZEMLIN_BAKE_LAUNCHER ${CMAKE_COMMAND} -E env "LSAN_OPTIONS=$ENV{LSAN_OPTIONS}"
+        "UBSAN_OPTIONS=$ENV{UBSAN_OPTIONS}" "TSAN_OPTIONS=$ENV{TSAN_OPTIONS}")
+endif()
+
 # zemlin_bake(NAME CONTENT OUTPUT TYPES_FROM program [arguments...] [OPTIONS ...])
 #
 # Makes a target that bakes a content folder into bin/OUTPUT, checked against the types that the program writes. The
@@ -80,7 +88,8 @@ function(zemlin_bake name content output)
     add_custom_command(OUTPUT ${types} COMMAND ${ARG_TYPES_FROM} ${types} DEPENDS ${program}
         COMMENT "Describing the types of ${program}" VERBATIM)
     add_custom_target(${name} ALL
-        COMMAND zemlin-bake ${content} ${types} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${output} ${ARG_OPTIONS}
+        COMMAND ${ZEMLIN_BAKE_LAUNCHER} $<TARGET_FILE:zemlin-bake> ${content} ${types}
+            ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${output} ${ARG_OPTIONS}
         DEPENDS ${types} COMMENT "Baking ${name}" VERBATIM)
 endfunction()
 

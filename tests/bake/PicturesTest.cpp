@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "bake/Bakery.h"
+#include "bake/pictures/Svg.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TypesFile.h"
 #include "engine/platform/Files.h"
@@ -39,6 +40,24 @@ protected:
 
     ScratchFolder folder;
 };
+
+TEST(SvgAttribute, IsReadFromTheOutermostElementOnly) {
+    const struct {
+        const char* document;
+        const char* value;
+    } cases[] = {
+        {"<?xml version='1.0'?><svg data-a='1 2'>", "1 2"},
+        {"<svg\n  data-a = \"3\">", "3"},
+        {"<svg old-data-a='1' data-ab='2' data-a='4'>", "4"},
+        {"<svg data-a=''>", ""},
+        {"<svg data-a='5\">", ""},
+        {"<svg data-a=6>", ""},
+        {"<svg><g data-a='7'/></svg>", ""},
+    };
+    for (const auto& [document, value] : cases) {
+        EXPECT_EQ(SvgAttribute(document, "data-a"), value) << document;
+    }
+}
 
 TEST_F(BakingPictures, MakesATextureWhoseClearPixelsKeepTheColour) {
     ASSERT_THAT(MistakesOf({{"Tile.svg", Svg("data-repeats='true'")}}), testing::IsEmpty());

@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "bake/Bakery.h"
@@ -13,16 +15,23 @@ using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// Bakes one source with the shipped kit, and answers its mistakes.
-std::vector<std::string> MistakesIn(const std::string& source) {
-    const ScratchFolder folder;
+/// Bakes sources, each named for its resource, with the shipped kit, and answers the bake's mistakes.
+std::vector<std::string> BakeAll(const ScratchFolder& folder, const std::map<std::string, std::string>& sources,
+                                 int threads = 1) {
     const BakeOptions options{.content = folder / "content",
                               .output = folder / "resources",
                               .types = folder / "types",
-                              .library = {Paths::Full(Folders::Program() + "/../../../content")}};
+                              .library = {Paths::Full(Folders::Program() + "/../../../content")},
+                              .threads = threads};
     WriteTypesFile(options.types);
-    Files::WriteAtomically(folder / "content/Noise.lua", AsBytes(source));
+    for (const auto& [name, source] : sources) {
+        Files::WriteAtomically(folder / ("content/" + name + ".lua"), AsBytes(source));
+    }
     return Bake(options).mistakes;
+}
+
+std::vector<std::string> MistakesIn(const std::string& source) {
+    return BakeAll(ScratchFolder(), {{"Noise", source}});
 }
 
 TEST(SoundRecipes, AMistakeFailsTheBakeAndSaysWhere) {
@@ -61,6 +70,29 @@ TEST(SoundRecipes, PatternsBecomeNotesWithHoldsAccentsRepeatsAndSwing) {
         return piece
     )"),
                 testing::IsEmpty());
+}
+
+/// Every piece has a synthesiser of its own, and they share the sound font's samples.
+TEST(SoundRecipes, PiecesBakedSideBySideSoundAsEachAlone) {
+    const std::map<std::string, std::string> pieces = {
+        {"Band", R"(return music.loop { music.drums { kick = "x.x." }, music.track { "piano", "C4 E4 G4 C5" } })"},
+        {"Duet",
+         R"(return music.loop { music.track { "flute", "G4 A4 B4 D5" }, music.track { "piano", "C3 - G3 -" } })"},
+        {"Trio", R"(return music.loop { music.track { "marimba", "C5 E5" }, music.track { "flute", "E4 - - G4" },
+                                        music.drums { snare = ".x.x" } })"},
+    };
+    std::map<std::string, Bytes> alone;
+    for (const auto& [name, source] : pieces) {
+        const ScratchFolder folder;
+        ASSERT_THAT(BakeAll(folder, {{name, source}}), testing::IsEmpty());
+        alone[name] = Files::Read(folder / ("resources/" + name + ".res"));
+    }
+
+    const ScratchFolder folder;
+    ASSERT_THAT(BakeAll(folder, pieces, static_cast<int>(pieces.size())), testing::IsEmpty());
+    for (const auto& [name, file] : alone) {
+        EXPECT_TRUE(Files::Read(folder / ("resources/" + name + ".res")) == file) << name;
+    }
 }
 
 }  // namespace

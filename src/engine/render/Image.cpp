@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 #include <SDL_image.h>
 
@@ -18,6 +19,15 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
 constexpr int BITS_PER_PIXEL = 32;
+
+/// Held around every use of SDL's image and surface code, from the first call to the last surface freed. The image
+/// library notes which codecs it has started in a global that each load writes, unguarded, and all surfaces of one
+/// format share one record, counted under a lock that ThreadSanitizer cannot see. Pictures are read on the main thread
+/// while a server's threads write theirs.
+std::mutex& CodecLock() {
+    static std::mutex mutex;
+    return mutex;
+}
 
 bool IsLegalSize(std::int64_t width, std::int64_t height) {
     return width >= 0 && height >= 0 && width <= Image::MAX_SIDE && height <= Image::MAX_SIDE;
@@ -100,6 +110,7 @@ Image::Image(int width, int height, Color32 fill) : _width(width), _height(heigh
 }
 
 std::optional<Image> Image::Decode(ByteView file) {
+    const std::lock_guard lock(CodecLock());
     const Surface surface = Load(file);
     if (!surface) {
         Console::Error(std::string("An image cannot be read: ") + SDL_GetError());
@@ -116,6 +127,7 @@ std::optional<Image> Image::Decode(ByteView file) {
 Bytes Image::EncodePng() const {
     Image topDown = *this;
     topDown.FlipRows();
+    const std::lock_guard lock(CodecLock());
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(topDown._pixels.data(), _width, _height, BITS_PER_PIXEL,
                                                              _width * sizeof(Color32), SDL_PIXELFORMAT_RGBA32),
                           &SDL_FreeSurface);

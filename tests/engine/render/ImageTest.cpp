@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include <SDL_image.h>
 
 #include "Pixels.h"
@@ -67,6 +70,30 @@ TEST(Image, ASizeCannotHideFromTheCheck) {
 
     EXPECT_FALSE(Image::Decode(png));
     EXPECT_FALSE(Image::Decode(jpeg));
+}
+
+/// As the main thread reads downloaded pictures while a server's threads write the ones that it hands out.
+TEST(Image, IsReadAndWrittenOnSeveralThreadsAtOnce) {
+    constexpr int THREADS = 4;
+    constexpr int ROUNDS = 50;
+    Image picture(24, 24, BLUE);
+    picture.Row(3)[5] = RED;
+    const Bytes file = picture.EncodePng();
+    std::atomic<int> wrong = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < THREADS; ++thread) {
+            threads.emplace_back([&, writes = thread % 2 == 0] {
+                for (int round = 0; round < ROUNDS; ++round) {
+                    const std::optional<Image> read = writes ? std::nullopt : Image::Decode(file);
+                    const bool right = writes ? picture.EncodePng() == file
+                                              : read && std::ranges::equal(read->Pixels(), picture.Pixels());
+                    wrong += right ? 0 : 1;
+                }
+            });
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(RenderAssets, SurviveBeingCopiedThroughTheirDescriptions) {

@@ -1,7 +1,6 @@
 #include "bake/pictures/Svg.h"
 
 #include <memory>
-#include <regex>
 
 #include <librsvg/rsvg.h>
 
@@ -99,15 +98,31 @@ Image DrawSvg(std::string_view document, float scale) {
     return image;
 }
 
+// Read by hand rather than with std::regex, whose compiler fills the standard library's shared character tables
+// unguarded, while every worker of the bake reads attributes at once.
 std::string_view SvgAttribute(std::string_view document, std::string_view name) {
+    constexpr std::string_view SPACE = " \t\n\v\f\r";
+    constexpr std::string_view QUOTES = "'\"";
     document.remove_prefix(std::min(document.find("<svg"), document.size()));
     const std::string_view tag = document.substr(0, document.find('>'));
-    const std::regex attribute(R"(\s)" + std::string(name) + R"(\s*=\s*(['"])([^'"]*)\1)");
-    std::cmatch match;
-    if (!std::regex_search(tag.begin(), tag.end(), match, attribute)) {
-        return {};
+    for (std::size_t at = tag.find_first_of(SPACE); at != std::string_view::npos;
+         at = tag.find_first_of(SPACE, at + 1)) {
+        std::string_view rest = tag.substr(at + 1);
+        if (!rest.starts_with(name)) {
+            continue;
+        }
+        rest.remove_prefix(std::min(rest.find_first_not_of(SPACE, name.size()), rest.size()));
+        if (!rest.starts_with('=')) {
+            continue;
+        }
+        rest.remove_prefix(std::min(rest.find_first_not_of(SPACE, 1), rest.size()));
+        const bool quoted = !rest.empty() && QUOTES.find(rest[0]) != std::string_view::npos;
+        const std::size_t end = quoted ? rest.find_first_of(QUOTES, 1) : std::string_view::npos;
+        if (end != std::string_view::npos && rest[end] == rest[0]) {
+            return rest.substr(1, end - 1);
+        }
     }
-    return {match[2].first, match[2].second};
+    return {};
 }
 
 }  // namespace bake
