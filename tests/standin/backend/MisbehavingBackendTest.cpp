@@ -129,7 +129,9 @@ TEST(MisbehavingBackend, AHugeAnswerIsRefusedAndLeavesNothingBehind) {
         ASSERT_TRUE(backend.Started()) << kind;
         const ScratchFolder data;
 
-        const ProgramOutcome game = backend.Play("until objects > 0 within 60\nwait 5\n", data.Path());
+        // Reading a huge answer takes real time, more of it in a slow build: the refusal is logged once it is read.
+        const ProgramOutcome game =
+            backend.Play("until objects > 0 within 60\nuntil errors > 0 within 60\nwait 5\n", data.Path());
         EXPECT_EQ(game.status, 0) << kind << "\n" << game.errors;
         EXPECT_THAT(game.errors, HasSubstr("Refused the reply of https://settings.zemlin.example/api/v2/settings"))
             << kind;
