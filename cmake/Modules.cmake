@@ -31,20 +31,22 @@ function(zemlin_folder_name result top)
 endfunction()
 
 # The standard library and GLM are three quarters of what a file compiles, and the same in every file, so each
-# target can compile them once into a precompiled header (off in the presets: see Toolchain.cmake). The modules that add no packages share the one of the target
-# "precompiled" (src/CMakeLists.txt); a target whose packages or layer add definitions needs its own, because they
-# must match the header's.
+# target compiles them once into a precompiled header (see Toolchain.cmake for how checkouts share them). The modules
+# that add no packages share the one of the target "precompiled" (src/CMakeLists.txt); a target whose packages or
+# layer add definitions needs its own, because they must match the header's.
 set(ZEMLIN_PRECOMPILED
     <algorithm> <array> <atomic> <chrono> <cmath> <cstddef> <cstdint> <deque> <functional> <limits> <map> <memory>
     <mutex> <optional> <set> <span> <string> <string_view> <unordered_map> <utility> <variant> <vector>
     <glm/ext/matrix_float4x4.hpp> <glm/ext/quaternion_float.hpp> <glm/ext/vector_float2.hpp>
     <glm/ext/vector_float3.hpp> <glm/ext/vector_float4.hpp> <glm/geometric.hpp> <glm/common.hpp>
-    <glm/gtc/quaternion.hpp> <fmt/core.h>)
+    <glm/gtc/quaternion.hpp> <fmt/core.h> <tsl/ordered_map.h> <tsl/ordered_set.h>)
 
-# zemlin_precompile(TARGET SHARED|OWN)
+# zemlin_precompile(TARGET SHARED|OWN|TESTS): TESTS adds GoogleTest, which costs a test file a second or two.
 function(zemlin_precompile target kind)
     if(kind STREQUAL "SHARED")
         target_precompile_headers(${target} REUSE_FROM precompiled)
+    elseif(kind STREQUAL "TESTS")
+        target_precompile_headers(${target} PRIVATE ${ZEMLIN_PRECOMPILED} <gtest/gtest.h> <gmock/gmock.h>)
     else()
         target_precompile_headers(${target} PRIVATE ${ZEMLIN_PRECOMPILED})
     endif()
@@ -65,8 +67,10 @@ function(zemlin_module)
     else()
         zemlin_precompile(${name} SHARED)
     endif()
-    # Bare, the module "debug" would be taken for the keyword that links something into debug builds only.
-    target_link_libraries(layer-${ARG_LAYER} INTERFACE $<BUILD_INTERFACE:${name}> $<TARGET_OBJECTS:${name}>)
+    # Bare, the module "debug" would be taken for the keyword that links something into debug builds only. Its
+    # objects include its precompiled header, which is no object to link.
+    set(objects $<FILTER:$<TARGET_OBJECTS:${name}>,EXCLUDE,\.pch$>)
+    target_link_libraries(layer-${ARG_LAYER} INTERFACE $<BUILD_INTERFACE:${name}> ${objects})
 endfunction()
 
 # Under the sanitizers, the baker that the build runs takes the options that the tests take.
@@ -119,7 +123,7 @@ function(zemlin_tests)
     add_library(test-${name}-code OBJECT ${sources})
     target_link_libraries(test-${name}-code PUBLIC test-support layer-${ARG_LAYER})
     zemlin_use_packages(test-${name}-code ${ARG_PACKAGES})
-    zemlin_precompile(test-${name}-code OWN)
+    zemlin_precompile(test-${name}-code TESTS)
     add_executable(test-${name})
     target_link_libraries(test-${name} PRIVATE test-${name}-code)
     gtest_discover_tests(test-${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${name} TIMEOUT ${ZEMLIN_TEST_TIMEOUT})

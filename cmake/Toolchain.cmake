@@ -6,10 +6,14 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 # Paths are hashed relative to the checkout, so every checkout shares one cache. An absolute path in a compile
-# definition would make each lookup miss. So does the precompiled header (Modules.cmake), which the presets leave off:
-# the sloppiness and -fno-pch-timestamp keep its time stamps out of the hash, but it holds the paths of its build
-# folder, so a second checkout misses every file. Where no cache is shared, -DCMAKE_DISABLE_PRECOMPILE_HEADERS=OFF
-# makes a first build about a third quicker.
+# definition would make each lookup miss.
+#
+# The precompiled headers (Modules.cmake) share it too. Each is built relocatable, naming its files relative to the
+# build folder, which the compiler is given as its root; so a header that the cache hands to another checkout finds
+# and checks that checkout's own files. Only options of the compiler's driver are passed, since the cache cannot
+# make the paths in those that follow -Xclang relative. The file is not named after the header plus ".pch": the
+# driver would then take that file for the header, while it is being rebuilt. The sloppiness and -fno-pch-timestamp
+# keep time stamps out of the hash.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
@@ -17,6 +21,11 @@ if(CCACHE)
 endif()
 if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    set(CMAKE_PCH_EXTENSION .relocatable.pch)
+    set(CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH
+        -Xclang -emit-pch -relocatable-pch -isysroot ${CMAKE_BINARY_DIR} -include <PCH_HEADER> -x c++-header)
+    # The compiled header stands for the header, which needs no including after it.
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -isysroot ${CMAKE_BINARY_DIR} -include-pch <PCH_FILE>)
 endif()
 
 add_compile_options(
