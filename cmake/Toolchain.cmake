@@ -26,6 +26,12 @@ if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
         -Xclang -emit-pch -relocatable-pch -isysroot ${CMAKE_BINARY_DIR} -include <PCH_HEADER> -x c++-header)
     # The compiled header stands for the header, which needs no including after it.
     set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -isysroot ${CMAKE_BINARY_DIR} -include-pch <PCH_FILE>)
+    # A build folder that once compiled its headers under the plain name still holds those files, which the driver
+    # would take for the header while building the new one, and fail: they go.
+    file(GLOB_RECURSE stale_headers "${CMAKE_BINARY_DIR}/*/cmake_pch.hxx.pch")
+    if(stale_headers)
+        file(REMOVE ${stale_headers})
+    endif()
 endif()
 
 add_compile_options(
