@@ -3,6 +3,7 @@
 #include "engine/runtime/Event.h"
 #include "save/facades/DataManager.h"
 #include "save/facades/ItemType.h"
+#include "save/records/CloudData.h"
 
 namespace zemlin {
 

@@ -3,6 +3,8 @@
 #include "data/catalogues/MysteryBoxType.h"
 #include "engine/runtime/Event.h"
 #include "save/facades/DataManager.h"
+#include "save/records/CloudData.h"
+#include "save/records/LocalData.h"
 
 namespace zemlin {
 
