@@ -4,6 +4,7 @@
 #include "AdsWorld.h"
 #include "ads/AdCacheSlots.h"
 #include "ads/AdLocations.h"
+#include "ads/InterstitialStats.h"
 #include "ads/system/AbstractAdProvider.h"
 #include "ads/system/DebugAdGUI.h"
 #include "ads/system/DebugAdProvider.h"

@@ -24,6 +24,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Paths.h"
+#include "meta/rewards/CelebrationReward.h"
 #include "save/facades/InventorySave.h"
 #include "save/store/SaveGame.h"
 #include "save/store/SaveManager.h"

@@ -3,6 +3,7 @@
 #include "../data/settings/SettingsServer.h"
 #include "data/catalogues/Outfits.h"
 #include "engine/runtime/time/WallClock.h"
+#include "meta/rewards/CelebrationReward.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/UserSave.h"
 #include "save/ownership/CharacterManager.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "meta/rewards/CelebrationReward.h"
 #include "save/facades/AnalyticsSave.h"
 #include "save/facades/DebugSave.h"
 #include "save/facades/InventorySave.h"

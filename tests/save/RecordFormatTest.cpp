@@ -3,10 +3,20 @@
 #include <bson/bson.h>
 #include <gtest/gtest.h>
 
+#include "ads/InterstitialStats.h"
+#include "data/cooldowns/Cooldowns.h"
 #include "foundation/time/CDateTime.h"
+#include "meta/awards/PersistentAwardProgress.h"
+#include "meta/events/names/CharacterNameEventData.h"
+#include "meta/rewards/CelebrationReward.h"
+#include "meta/tournaments/ManagerData.h"
+#include "meta/tournaments/PlayerIdsData.h"
+#include "meta/tournaments/RanksData.h"
 #include "net/device/DeviceUtility.h"
+#include "save/stats/Stat.h"
 #include "save/store/SaveGame.h"
 #include "save/store/SaveManager.h"
+#include "social/friends/FriendStatus.h"
 #include "standin/device/DeviceStandIn.h"
 #include "storage/files/FileUtil.h"
 #include "support/TestScene.h"

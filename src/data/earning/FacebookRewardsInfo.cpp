@@ -7,6 +7,7 @@
 #include "data/settings/OnlineSettings.h"
 #include "engine/runtime/FirstUse.h"
 #include "foundation/time/CDateTime.h"
+#include "meta/rewards/CelebrationReward.h"
 #include "meta/rewards/RewardManager.h"
 #include "save/facades/UserSave.h"
 #include "save/ownership/CharacterManager.h"

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "save/facades/DataManager.h"
+#include "save/records/CloudData.h"
+#include "save/records/LocalData.h"
 
 namespace zemlin {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "save/facades/DataManager.h"
+#include "save/records/CloudData.h"
 
 namespace zemlin {
 

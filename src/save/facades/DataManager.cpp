@@ -1,5 +1,8 @@
 #include "save/facades/DataManager.h"
 
+#include "save/records/CloudData.h"
+#include "save/records/LocalData.h"
+#include "save/records/LocalDebugData.h"
 #include "save/store/SaveGame.h"
 #include "save/store/SaveManager.h"
 

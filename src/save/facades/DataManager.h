@@ -1,10 +1,10 @@
 #pragma once
 
-#include "save/records/CloudData.h"
-#include "save/records/LocalData.h"
-#include "save/records/LocalDebugData.h"
-
 namespace zemlin {
+
+struct CloudData;
+struct LocalData;
+struct LocalDebugData;
 
 /// The base of the facades, through which each area of the game reaches its saved fields.
 ///

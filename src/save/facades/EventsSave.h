@@ -3,6 +3,7 @@
 #include "foundation/collections/IntMask.h"
 #include "foundation/time/CDateTime.h"
 #include "save/facades/DataManager.h"
+#include "save/records/CloudData.h"
 
 namespace zemlin {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/Flurry.h"
+#include "meta/rewards/CelebrationReward.h"
 
 namespace zemlin {
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/runtime/Event.h"
+#include "meta/rewards/CelebrationRewardOrigin.h"
 #include "save/facades/DataManager.h"
 #include "save/facades/ItemType.h"
+#include "save/records/CloudData.h"
 
 namespace zemlin {
 

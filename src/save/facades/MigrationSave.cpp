@@ -9,6 +9,8 @@
 #include "engine/runtime/text/Numbers.h"
 #include "engine/runtime/text/Text.h"
 #include "foundation/text/Utils.h"
+#include "meta/awards/PersistentAwardProgress.h"
+#include "meta/rewards/CelebrationReward.h"
 #include "social/friends/CollectCoinsDummy.h"
 #include "storage/logging/QuexDebug.h"
 

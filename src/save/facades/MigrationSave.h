@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "save/facades/DataManager.h"
+#include "save/records/CloudData.h"
 
 namespace zemlin {
 

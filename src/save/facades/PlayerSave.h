@@ -1,8 +1,12 @@
 #pragma once
 
 #include "data/catalogues/MysteryBoxType.h"
+#include "data/catalogues/Trophy.h"
 #include "engine/runtime/Event.h"
 #include "save/facades/DataManager.h"
+#include "save/records/CloudData.h"
+#include "save/records/LocalData.h"
+#include "save/stats/Stat.h"
 
 namespace zemlin {
 

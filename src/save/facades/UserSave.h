@@ -2,6 +2,8 @@
 
 #include "engine/runtime/Event.h"
 #include "save/facades/DataManager.h"
+#include "save/records/CloudData.h"
+#include "save/records/LocalData.h"
 
 namespace zemlin {
 

@@ -1,6 +1,8 @@
 #include <span>
 
+#include "ads/InterstitialStats.h"
 #include "analytics/Flurry.h"
+#include "data/cooldowns/Cooldowns.h"
 #include "data/globals/Globals.h"
 #include "data/texts/Strings.h"
 #include "engine/runtime/Errors.h"
@@ -8,7 +10,13 @@
 #include "engine/runtime/text/Text.h"
 #include "foundation/text/Utils.h"
 #include "foundation/time/TimeUtility.h"
+#include "meta/awards/PersistentAwardProgress.h"
+#include "meta/events/names/CharacterNameEventData.h"
+#include "meta/rewards/CelebrationReward.h"
 #include "meta/rewards/RewardManager.h"
+#include "meta/tournaments/ManagerData.h"
+#include "meta/tournaments/PlayerIdsData.h"
+#include "meta/tournaments/RanksData.h"
 #include "net/device/DeviceInfo.h"
 #include "save/facades/AdsSave.h"
 #include "save/facades/AnalyticsSave.h"
@@ -25,6 +33,7 @@
 #include "save/migration/MigrationLedger.h"
 #include "save/migration/PlayerInfoMigrator.h"
 #include "save/ownership/CharacterManager.h"
+#include "social/friends/FriendStatus.h"
 #include "storage/logging/QuexDebug.h"
 #include "storage/mapper/TarvoJson.h"
 

@@ -1,9 +1,16 @@
 #include "save/records/CloudData.h"
 
+#include "ads/InterstitialStats.h"
 #include "data/catalogues/MysteryBoxType.h"
+#include "data/cooldowns/Cooldowns.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "foundation/random/QuexRandom.h"
 #include "foundation/time/CDateTime.h"
+#include "meta/awards/PersistentAwardProgress.h"
+#include "meta/events/names/CharacterNameEventData.h"
+#include "meta/rewards/CelebrationReward.h"
+#include "meta/tournaments/ManagerData.h"
+#include "social/friends/FriendStatus.h"
 
 namespace zemlin {
 
@@ -160,7 +167,11 @@ CloudData::CloudData()
     : unlockedTrophies(EnumValues<Trophy>().size()),
       statValues(EnumValues<Stat>().size()),
       mysteryBoxesOpened(EnumValues<MysteryBoxType>().size()),
-      wordHuntExpireTime(CDateTime::UtcNow()) {
+      characterNameEventData(MakeShared<CharacterNameEventData>()),
+      wordHuntExpireTime(CDateTime::UtcNow()),
+      managerData(MakeShared<ManagerData>()),
+      interstitialStats(MakeShared<InterstitialStats>()),
+      cooldowns(MakeShared<Cooldowns>()) {
     for (const AwardId award : EnumValues<AwardId>()) {
         awardIsNew[award] = true;
         awardHasPayedOut[award] = false;

@@ -4,14 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "ads/InterstitialStats.h"
 #include "analytics/SampleState.h"
 #include "data/catalogues/BoardId.h"
 #include "data/catalogues/BoardThemeData.h"
 #include "data/catalogues/CharacterId.h"
 #include "data/catalogues/ThemeIdentifier.h"
 #include "data/catalogues/UpgradeType.h"
-#include "data/cooldowns/Cooldowns.h"
 #include "data/earning/EarnCoinsId.h"
 #include "engine/reflect/Described.h"
 #include "engine/runtime/OrderedMap.h"
@@ -19,17 +17,20 @@
 #include "engine/runtime/time/DateTime.h"
 #include "foundation/UsingEngine.h"
 #include "meta/awards/AwardId.h"
-#include "meta/awards/PersistentAwardProgress.h"
 #include "meta/events/ZTEventType.h"
-#include "meta/events/names/CharacterNameEventData.h"
 #include "meta/hunts/WeeklyHuntProgressData.h"
-#include "meta/rewards/CelebrationReward.h"
-#include "meta/tournaments/ManagerData.h"
 #include "save/records/BreadcrumbSave.h"
 #include "social/friends/CollectCoinsDummy.h"
-#include "social/friends/FriendStatus.h"
 
 namespace zemlin {
+
+struct CelebrationReward;
+struct CharacterNameEventData;
+struct Cooldowns;
+struct FriendStatus;
+struct InterstitialStats;
+struct ManagerData;
+struct PersistentAwardProgress;
 
 /// The player's progress and inventory: the record that follows the account. Its fields are stored under these
 /// names and in this order, misspellings included.
@@ -87,7 +88,7 @@ struct CloudData {
     bool wordHuntPayedOut = false;
     int wordHuntUnlockedMask = 0;
     int wordHuntLastPayoutDayOfYear = 0;
-    Shared<CharacterNameEventData> characterNameEventData = MakeShared<CharacterNameEventData>();
+    Shared<CharacterNameEventData> characterNameEventData;  ///< Made by the constructor, as are the records below.
     std::int64_t lastEventID = 0;
     std::int64_t lastTimeAnEventHasBeenTried = 0;
     std::int64_t lastTimeAnEventWasStarted = 0;
@@ -103,7 +104,7 @@ struct CloudData {
     int quexAnalyticsCurrentSession = -1;
     bool tarvoAnalyticsHasLoggedQuexUserId = false;
     int persistedSessionEventNumber = -1;
-    Shared<ManagerData> managerData = MakeShared<ManagerData>();
+    Shared<ManagerData> managerData;
     std::string lastTopRunResultAwardedID;
     std::string pendingTopRunResultID;
     int pendingTopRunResultsScore = -1;
@@ -111,10 +112,10 @@ struct CloudData {
     int pendingTopRunResultsWeek = -1;
     int pendingTopRunBeatenFriendsAward = 0;
     bool behavioralAdsAllowed = false;
-    Shared<InterstitialStats> interstitialStats = MakeShared<InterstitialStats>();
+    Shared<InterstitialStats> interstitialStats;
     OrderedMap<UpgradeType, int> consumableSeenVideosCount;   ///< Unused, but saved files have it.
     OrderedMap<UpgradeType, DateTime> consumableVideoSeenAt;  ///< Likewise.
-    Shared<Cooldowns> cooldowns = MakeShared<Cooldowns>();
+    Shared<Cooldowns> cooldowns;
     bool isFreshInstall = true;
     bool hasUserRunAppBefore = false;
     DateTime lastDailyOnlineLog;

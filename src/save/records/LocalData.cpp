@@ -2,6 +2,8 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "foundation/time/CDateTime.h"
+#include "meta/tournaments/PlayerIdsData.h"
+#include "meta/tournaments/RanksData.h"
 
 namespace zemlin {
 
@@ -50,6 +52,9 @@ void LocalData::Describe(TypeBuilder<LocalData>& type) {
         .Field("migratedPlayerInfoEntries", &LocalData::migratedPlayerInfoEntries);
 }
 
-LocalData::LocalData() : lastTimeAppWasUpdatedOrInstalled(CDateTime::UtcNow()) {}
+LocalData::LocalData()
+    : lastTimeAppWasUpdatedOrInstalled(CDateTime::UtcNow()),
+      playerIdsData(MakeShared<PlayerIdsData>()),
+      ranksData(MakeShared<RanksData>()) {}
 
 }  // namespace zemlin

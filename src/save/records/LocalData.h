@@ -9,12 +9,13 @@
 #include "engine/runtime/Shared.h"
 #include "engine/runtime/time/DateTime.h"
 #include "foundation/UsingEngine.h"
-#include "meta/tournaments/PlayerIdsData.h"
-#include "meta/tournaments/RanksData.h"
 #include "net/device/DeviceInfo.h"
 #include "save/records/StoreEventFillerDealSaveData.h"
 
 namespace zemlin {
+
+struct PlayerIdsData;
+struct RanksData;
 
 /// The record that stays on this device. Its fields are stored under these names and in this order.
 struct LocalData {
@@ -57,8 +58,8 @@ struct LocalData {
     bool allAssetBundlesDownloaded = false;
     int latestAvailableAssetBundlesVersion = 0;
     int lastWeekMedalWasShown = -1;
-    Shared<PlayerIdsData> playerIdsData = MakeShared<PlayerIdsData>();
-    Shared<RanksData> ranksData = MakeShared<RanksData>();
+    Shared<PlayerIdsData> playerIdsData;  ///< Made by the constructor, as is the next.
+    Shared<RanksData> ranksData;
     int numberOfRunsSinceLastGuideline = 0;
     DateTime lastShownCloudSaveIntroduction;
     bool cloudSaveOptedOut = false;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/Errors.h"
+#include "meta/awards/PersistentAwardProgress.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/MigrationSave.h"
+#include "save/stats/Stat.h"
 #include "save/store/SaveManager.h"
 #include "social/friends/CollectCoinsDummy.h"
 #include "standin/device/DeviceStandIn.h"
