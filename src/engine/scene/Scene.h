@@ -42,6 +42,12 @@ public:
         Search(inactive, &found, &SceneObject::Collect<T>);
         return found;
     }
+    /// The same, into a list that keeps its room from one call to the next, for a search made every frame.
+    template <class T>
+    static void FindAll(std::vector<Ref<T>>& found, Inactive inactive = Inactive::Skip) {
+        found.clear();
+        Search(inactive, &found, &SceneObject::Collect<T>);
+    }
 
     /// Live scene objects, without templates.
     static int ObjectCount();
