@@ -211,11 +211,8 @@ void FlightClearing::HideTrainsInTheWay(std::initializer_list<Stretch> stretches
 void FlightClearing::HideTrainsMet(std::initializer_list<Stretch> stretches, Vec3 runner) {
     std::vector<Ref<Collider>>& boxes = state->boxes;
     std::vector<Ref<Renderer>>& renderers = state->renderers;
-    Scene::FindAll(boxes);
+    Scene::FindAllTagged(boxes, {"HitTrain", "HitMovingTrain"});
     for (const Ref<Collider>& box : boxes) {
-        if (!box->Owner().HasTag("HitTrain") && !box->Owner().HasTag("HitMovingTrain")) {
-            continue;
-        }
         // Judged by the lane of the box that the runner meets: what a car draws, its shadow, reaches wider.
         if (std::abs(box->Node().Position().x - runner.x) >= PassageHalfWidth + TrainHalfWidth) {
             continue;
