@@ -1,5 +1,8 @@
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
+
+#include "engine/scene/Component.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/Guarded.h"
 #include "engine/scene/World.h"
@@ -77,6 +80,11 @@ int Scene::ObjectCount() {
     int count = 0;
     ForEachObject(Roots(), Inactive::Include, [&](SceneObject&) { ++count; });
     return count;
+}
+
+bool Scene::IsTagged(const Component& component, std::initializer_list<std::string_view> tags) {
+    const SceneObject& owner = component.Owner();
+    return std::ranges::any_of(tags, [&](std::string_view tag) { return owner.HasTag(tag); });
 }
 
 Component* Scene::Search(Inactive inactive, void* context, SceneObject::Visitor visit) {

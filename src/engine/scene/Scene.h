@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,11 +43,36 @@ public:
         Search(inactive, &found, &SceneObject::Collect<T>);
         return found;
     }
+    /// Among the components of active objects that have one of those tags, in tree order, into a list that keeps its
+    /// room from one call to the next: for a search made every frame, which then looks at the type of only those
+    /// objects' components.
+    template <class T>
+    static void FindAllTagged(std::vector<Ref<T>>& found, std::initializer_list<std::string_view> tags) {
+        found.clear();
+        Tagged<T> search{found, tags};
+        Search(Inactive::Skip, &search, &CollectTagged<T>);
+    }
 
     /// Live scene objects, without templates.
     static int ObjectCount();
 
 private:
+    template <class T>
+    struct Tagged {
+        std::vector<Ref<T>>& found;
+        std::initializer_list<std::string_view> tags;
+    };
+
+    template <class T>
+    static bool CollectTagged(void* context, Component& component) {
+        auto& search = *static_cast<Tagged<T>*>(context);
+        if (IsTagged(component, search.tags)) {
+            SceneObject::Collect<T>(&search.found, component);
+        }
+        return false;
+    }
+    static bool IsTagged(const Component& component, std::initializer_list<std::string_view> tags);
+
     static Component* Search(Inactive inactive, void* context, SceneObject::Visitor visit);
 };
 

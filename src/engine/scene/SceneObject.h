@@ -81,6 +81,12 @@ public:
         Search(reach, inactive, &found, &Collect<T>);
         return found;
     }
+    /// The same, into a list that keeps its room from one call to the next, for a search made every frame.
+    template <class T>
+    void GetAll(std::vector<Ref<T>>& found, Reach reach = Reach::Self, Inactive inactive = Inactive::Skip) const {
+        found.clear();
+        Search(reach, inactive, &found, &Collect<T>);
+    }
 
     /// Calls the handler of that name on every component of the active objects in reach, enabled or not. Nobody need
     /// have one. The argument is a `TypedPointer::To(value)`.

@@ -1,6 +1,7 @@
 #include "powerups/modifiers/CharacterModifierCollection.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/Scene.h"
 #include "powerups/hoverboard/Hoverboard.h"
@@ -57,8 +58,11 @@ void CharacterModifierCollection::Update() {
         return;
     }
     deadModifiers.clear();
-    // Over a copy: a routine may add or reset power-ups while it steps.
-    for (const Ref<CharacterModifier>& modifier : std::vector(modifiers)) {
+    // Over a copy: a routine may add or reset power-ups while it steps. Taken out while in use, so that a step that
+    // comes back here makes a copy of its own.
+    std::vector<Ref<CharacterModifier>> stepping = std::exchange(_stepping, {});
+    stepping.assign(modifiers.begin(), modifiers.end());
+    for (const Ref<CharacterModifier>& modifier : stepping) {
         if (!modifier) {
             // Went with the runner; nothing is left to step or to undo.
             deadModifiers.push_back(modifier);
@@ -71,6 +75,8 @@ void CharacterModifierCollection::Update() {
             deadModifiers.push_back(modifier);
         }
     }
+    stepping.clear();
+    _stepping = std::move(stepping);
     for (const Ref<CharacterModifier>& modifier : deadModifiers) {
         std::erase(modifiers, modifier);
         Raise(ChangeType::Removed, modifier);

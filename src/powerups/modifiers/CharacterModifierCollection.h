@@ -71,6 +71,8 @@ private:
 
     std::vector<Ref<CharacterModifier>> modifiers;
     std::vector<Ref<CharacterModifier>> deadModifiers;
+    /// The copy of `modifiers` that a frame steps through, kept so that its room is not asked for again each frame.
+    std::vector<Ref<CharacterModifier>> _stepping;
 
     Ref<zemlin::CoinMagnet> coinMagnet;
     Ref<SuperSneakers> superSneakers;

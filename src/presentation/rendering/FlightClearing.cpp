@@ -64,6 +64,9 @@ struct ClearingState {
     std::vector<std::pair<Ref<Material>, Ref<Material>>> dissolvingCopies;
     Ref<Shader> dissolving;
     bool lookedForShader = false;
+    /// What each look through the scene finds, kept so that a look every frame doesn't ask for their room again.
+    std::vector<Ref<Collider>> boxes;
+    std::vector<Ref<Renderer>> renderers;
 };
 constinit FirstUse<ClearingState> state;
 
@@ -206,10 +209,10 @@ void FlightClearing::HideTrainsInTheWay(std::initializer_list<Stretch> stretches
 }
 
 void FlightClearing::HideTrainsMet(std::initializer_list<Stretch> stretches, Vec3 runner) {
-    for (const Ref<Collider>& box : Scene::FindAll<Collider>()) {
-        if (!box->Owner().HasTag("HitTrain") && !box->Owner().HasTag("HitMovingTrain")) {
-            continue;
-        }
+    std::vector<Ref<Collider>>& boxes = state->boxes;
+    std::vector<Ref<Renderer>>& renderers = state->renderers;
+    Scene::FindAllTagged(boxes, {"HitTrain", "HitMovingTrain"});
+    for (const Ref<Collider>& box : boxes) {
         // Judged by the lane of the box that the runner meets: what a car draws, its shadow, reaches wider.
         if (std::abs(box->Node().Position().x - runner.x) >= PassageHalfWidth + TrainHalfWidth) {
             continue;
@@ -221,7 +224,7 @@ void FlightClearing::HideTrainsMet(std::initializer_list<Stretch> stretches, Vec
         const Ref<MovingTrain> oncoming = box->Owner().Get<MovingTrain>();
         const float oncomingSpeed = oncoming && oncoming->Active() && !oncoming->AutoPilot() ? oncoming->Speed() : 0;
         SceneObject& train = TrainOf(*box).Owner();
-        const std::vector<Ref<Renderer>> renderers = train.GetAll<Renderer>(Reach::Subtree);
+        train.GetAll(renderers, Reach::Subtree);
         const bool within = std::ranges::any_of(renderers, [&](const Ref<Renderer>& renderer) {
             return renderer->Enabled() && !IsGoing(renderer) && std::ranges::any_of(stretches, [&](Stretch stretch) {
                        return MeetsWithin(renderer->WorldBounds(), stretch, runner.z, oncomingSpeed);
@@ -255,6 +258,8 @@ void FlightClearing::HideTrainsMet(std::initializer_list<Stretch> stretches, Vec
             }
         }
     }
+    boxes.clear();
+    renderers.clear();
 }
 
 void FlightClearing::Clear(float fromZ, float toZ) {

@@ -1,6 +1,7 @@
 #include "run/stats/GameStats.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/catalogues/MissionTarget.h"
 #include "data/catalogues/Upgrades.h"
@@ -541,7 +542,8 @@ void GameStats::UpdatePowerupTimes(float deltaTime) {
     const float hoverboardBound = -((board ? board->WaitForParticlesDelay : 0) + HOVERBOARD_COOLDOWN);
 
     // Over a copy, since a removal sorts the list again; each timer is still visited once, from the last.
-    const std::vector<Shared<ActivePowerup>> visited = _activePowerups;
+    std::vector<Shared<ActivePowerup>> visited = std::exchange(_visitedPowerups, {});
+    visited.assign(_activePowerups.begin(), _activePowerups.end());
     for (auto entry = visited.rbegin(); entry != visited.rend(); ++entry) {
         ActivePowerup& powerup = **entry;
         const UpgradeType type = powerup.type;
@@ -578,6 +580,8 @@ void GameStats::UpdatePowerupTimes(float deltaTime) {
         }
         Remove(*entry);
     }
+    visited.clear();
+    _visitedPowerups = std::move(visited);
 }
 
 void GameStats::ClearPowerups() {

@@ -291,6 +291,8 @@ private:
     OrderedMap<int, int> _powerupActivationsRun;         ///< By power-up type.
     OrderedMap<int, int> _mysteryPowerupActivationsRun;  ///< By power-up type.
     std::vector<Shared<ActivePowerup>> _activePowerups;
+    /// The copy of `_activePowerups` that a frame's timers go through, kept so that its room is not asked for again.
+    std::vector<Shared<ActivePowerup>> _visitedPowerups;
 };
 
 }  // namespace zemlin

@@ -118,8 +118,13 @@ void UIPowerupHelper::SetPowerupSlot(const ActivePowerup& powerup) {
     EnableSprite(iconBG, !mystery);
 
     if (icon) {
-        icon->SetSpriteName(IsBoardOfMysteryOrigin(powerup) ? MysteryPowerup::GetRandomBoardIconName()
-                                                            : Upgrades::upgrades().at(powerup.type).iconNameIngame);
+        // Two calls rather than one choice: choosing between a C string and the catalogue's string would copy the
+        // name into a new string every frame.
+        if (IsBoardOfMysteryOrigin(powerup)) {
+            icon->SetSpriteName(MysteryPowerup::GetRandomBoardIconName());
+        } else {
+            icon->SetSpriteName(Upgrades::upgrades().at(powerup.type).iconNameIngame);
+        }
         icon->UseNaturalSize();
     }
 

@@ -167,6 +167,31 @@ TEST(Scene, FindsTheOldestActiveObjectByNameOrPath) {
     EXPECT_FALSE(Scene::Find("Tram/Door"));
 }
 
+TEST(Scene, FindsTheComponentsOfActiveObjectsWithOneOfTheTagsInTreeOrder) {
+    TestScene scene;
+    SceneObject& train = Scene::Create("Train");
+    train.SetTag("Train");
+    train.Add<Witness>("car");
+    SceneObject& plain = train.AddChild("Plain");
+    plain.Add<Witness>("plain");
+    SceneObject& engine = plain.AddChild("Engine");
+    engine.SetTag("Engine");
+    engine.Add<Witness>("engine");
+    engine.Add<Witness>("horn")->SetEnabled(false);
+    SceneObject& parked = Scene::Create("Parked");
+    parked.SetTag("Train");
+    parked.Add<Witness>("parked");
+    parked.SetActive(false);
+
+    std::vector<Ref<Witness>> found = {scene.Add<Witness>("stale")};
+    Scene::FindAllTagged(found, {"Engine", "Train"});
+    std::vector<std::string> labels;
+    for (const Ref<Witness>& witness : found) {
+        labels.push_back(witness->label);
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"car", "engine", "horn"}));
+}
+
 TEST(SceneObject, SendsMessagesUpAndDownButNotToInactiveObjects) {
     TestScene scene;
     SceneObject& top = scene.Add<Witness>("top")->Owner();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "powerups/PowerupYard.h"
+#include "support/Allocations.h"
 #include "support/FreshProcess.h"
 
 namespace zemlin {
@@ -36,6 +37,15 @@ struct Changes {
             }));
     }
     Shared<std::vector<std::string>> entries = MakeShared<std::vector<std::string>>();
+};
+
+/// A power-up that lasts until it is stopped, doing nothing meanwhile.
+struct Lasting : CharacterModifier {
+    Routine Begin() override {
+        while (stop == StopSignal::DONT_STOP) {
+            co_await NextFrame();
+        }
+    }
 };
 
 struct ProbeRun {
@@ -173,6 +183,18 @@ TEST(CharacterModifierCollection, AFlightPausesTheSneakersDoubleJumpAndBoardOnly
         }
         EXPECT_TRUE(yard.runner->IsJumpingHigher());
         EXPECT_TRUE(yard.runner->IsDoubleJumping());
+    });
+}
+
+TEST(CharacterModifierCollection, StepsRunningPowerupsWithoutAskingForMemory) {
+    InFreshProcess([] {
+        PowerupYard yard;
+        CharacterModifierCollection& modifiers = yard.Modifiers();
+        for (const char* name : {"First", "Second"}) {
+            modifiers.Add(Scene::Create(name).Add<Lasting>());
+        }
+        modifiers.Update();
+        EXPECT_EQ(AllocationsDuring([&] { modifiers.Update(); }), 0);
     });
 }
 

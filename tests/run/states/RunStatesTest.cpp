@@ -28,7 +28,9 @@
 #include "run/states/JetpackState.h"
 #include "run/states/PogostickState.h"
 #include "run/stats/GameStats.h"
+#include "support/Allocations.h"
 #include "support/FreshProcess.h"
+#include "support/TestScene.h"
 #include "track/Authoring.h"
 #include "track/builder/Tracks.h"
 #include "track/objects/TrackObject.h"
@@ -464,6 +466,22 @@ TEST(FlyingState, DissolvesTheTrainThatALaneChangeInTheClimbBringsIntoHerWay) {
             EXPECT_TRUE(car->Parameters().IsEmpty()) << "it draws as it did once it has gone";
         });
     }
+}
+
+// The clearing looks through the scene for trains on every frame of a climb or a bound; with a train in her lane past
+// the stretch and one in the next lane, each look goes as far as it can without hiding either.
+TEST(FlightClearing, LooksForTrainsEachFrameWithoutAskingForMemory) {
+    InFreshProcess([] {
+        TestScene scene;
+        const Ref<MeshRenderer> ahead = ParkTrainCar(0, 400);
+        const Ref<MeshRenderer> beside = ParkTrainCar(20, 100);
+        const auto look = [] { FlightClearing::HideTrainsInTheWay({{0, 200}}, {0, 0, 0}); };
+        look();
+        EXPECT_EQ(AllocationsDuring(look), 0);
+        EXPECT_TRUE(ahead->Enabled());
+        EXPECT_TRUE(beside->Enabled());
+        FlightClearing::End();
+    });
 }
 
 // A flight taken on a train's roof starts over every train's top: the train under the runner stays, and so does the

@@ -14,6 +14,7 @@
 #include "save/stats/StatTools.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
+#include "support/Allocations.h"
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
 
@@ -221,6 +222,14 @@ TEST_F(Statistics, TimersCountDownUnlessPausedAndRunOutBelowZero) {
     stats.SetIsPausedPowerups(true);
     stats.ResetRun();
     EXPECT_FALSE(stats.IsPausedPowerups()) << "a new life counts again";
+}
+
+TEST_F(Statistics, RunningTimersAskForNoMemoryFromOneFrameToTheNext) {
+    stats.TriggerPowerup(UpgradeType::coinmagnet, false);
+    stats.TriggerPowerup(UpgradeType::doubleMultiplier, false);
+    stats.UpdatePowerupTimes(0.1f);
+    EXPECT_EQ(AllocationsDuring([&] { stats.UpdatePowerupTimes(0.1f); }), 0);
+    EXPECT_EQ(Running(stats).size(), 2u);
 }
 
 TEST_F(Statistics, AFlightTimerEndsAtTheFirstUpdateOutsideAFlight) {

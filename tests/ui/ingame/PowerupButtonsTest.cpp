@@ -18,6 +18,7 @@
 #include "save/facades/OnboardingSave.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
+#include "support/Allocations.h"
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
 #include "ui/buttons/SlideinPowerupButton.h"
@@ -211,6 +212,20 @@ TEST(PowerupTimers, ABoardCoolingDownBlinksWithoutItsBarAndTheDoubleMultiplierPu
         run.scene.Step();
         EXPECT_FALSE(slot.Owner().ActiveSelf());
         EXPECT_EQ(Color32::From(multiplier->GetColor()), original);
+    });
+}
+
+TEST(PowerupTimers, ShowTheirPowerupEachFrameWithoutAskingForMemory) {
+    InFreshProcess([] {
+        RunButtons run(0, 0);
+        const Ref<UIPowerupHandler> handler = run.screen->Owner().GetInChildren<UIPowerupHandler>();
+        GameStats& stats = GameStats::Instance();
+        const Shared<ActivePowerup> magnet = stats.TriggerPowerup(UpgradeType::coinmagnet, false);
+        stats.SetIsPausedPowerups(true);
+        run.scene.Step(2);
+        UIPowerupHelper& slot = *handler->Slots()[0];
+        ASSERT_TRUE(slot.Owner().ActiveSelf());
+        EXPECT_EQ(AllocationsDuring([&] { slot.SetPowerupSlot(*magnet); }), 0);
     });
 }
 

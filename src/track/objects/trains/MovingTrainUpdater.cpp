@@ -85,9 +85,12 @@ void MovingTrainUpdater::EachFrame() {
     for (auto train = _trains.rbegin(); train != _trains.rend(); ++train) {
         (*train)->UpdateMovingTrain(gameSpeed, characterZ, cameraZ);
     }
-    std::stable_sort(_trains.begin(), _trains.end(), [](const Ref<MovingTrain>& a, const Ref<MovingTrain>& b) {
-        return a->DistanceToCameraZ() < b->DistanceToCameraZ();
-    });
+    // Nearest first, trains at one distance kept in their order; by insertion, which needs no scratch memory, unlike a
+    // stable sort, and costs little on a list that was in order a frame ago.
+    const auto distance = [](const Ref<MovingTrain>& train) { return train->DistanceToCameraZ(); };
+    for (auto next = _trains.begin(); next != _trains.end(); ++next) {
+        std::rotate(std::ranges::upper_bound(_trains.begin(), next, distance(*next), {}, distance), next, next + 1);
+    }
     AssignAudio();
     for (auto& wrapper : _audioWrappers) {
         wrapper->UpdatePosition();
