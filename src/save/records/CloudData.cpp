@@ -2,6 +2,7 @@
 
 #include "ads/InterstitialStats.h"
 #include "data/catalogues/MysteryBoxType.h"
+#include "data/catalogues/Trophy.h"
 #include "data/cooldowns/Cooldowns.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "foundation/random/QuexRandom.h"
@@ -10,6 +11,7 @@
 #include "meta/events/names/CharacterNameEventData.h"
 #include "meta/rewards/CelebrationReward.h"
 #include "meta/tournaments/ManagerData.h"
+#include "save/stats/Stat.h"
 #include "social/friends/FriendStatus.h"
 
 namespace zemlin {
