@@ -353,7 +353,7 @@ TEST_F(RecyclingList, EndsAboveWhatCoversTheViewsFoot) {
     list->SetSelection(19, ContainerPivot::Top, 0);
     EXPECT_EQ(Shown().back(), 19);
     EXPECT_FLOAT_EQ(Heights().back(), -50 + 34 + 10) << "the last cell's bottom meets the strip's margin";
-    // Entry 17 shows its lowest 4 units under the view's top. Going back to its top would hide 19's foot under the
+    // Entry 17 has its top 4 units cut off by the view's top. Going back to its top would hide 19's foot under the
     // strip, though the clip would still show it, but not 18's.
     EXPECT_EQ(Shown().front(), 17);
     list->StopOnCellEdge(19);
