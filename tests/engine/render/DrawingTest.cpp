@@ -6,6 +6,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawSource.h"
+#include "engine/render/PastedTexture.h"
 #include "engine/runtime/Errors.h"
 #include "engine/widgets/SpriteAtlas.h"
 #include "scenes/Stage.h"
@@ -173,6 +174,37 @@ TEST(Drawing, ABakedPictureKeepsItsPixelsAfterItIsDrawnAndPasted) {
     Image pasted = baked;
     pasted.Paste(Image(1, 1, BLUE), 0, 0);
     EXPECT_TRUE(std::ranges::equal(texture->Pixels().Pixels(), pasted.Pixels()));
+}
+
+TEST(Drawing, APastedTextureKeepsEveryPartUntilItsContextIsGone) {
+    Stage stage;
+    stage.AddFlatCamera();
+    const Ref<PastedTexture> texture = PastedTexture::Create(2, 2);
+    texture->SetSampling({.smooth = false});
+    MeshRenderer& shown = stage.Show(Square(100), Stage::MaterialOf("Solid"));
+    shown.SharedMaterial()->SetMainTexture(texture);
+    texture->Paste(Image(1, 1, BLUE), 1, 1);
+    EXPECT_TRUE(Shows(stage.Picture(), 75, 75, BLUE));
+
+    texture->Paste(Image(1, 1, GREEN), 0, 0);
+    texture->SetSampling({.repeats = true, .smooth = false});
+    const Image both = stage.Picture();
+    EXPECT_TRUE(Shows(both, 75, 75, BLUE));
+    EXPECT_TRUE(Shows(both, 25, 25, GREEN));
+    EXPECT_TRUE(Shows(both, 75, 25, BLACK));
+    EXPECT_FALSE(texture->HasLostPixels());
+    EXPECT_THROW(texture->Paste(Image(2, 1, RED), 1, 0), ArgumentRangeError);
+
+    stage.CloseContext();
+    EXPECT_TRUE(texture->HasLostPixels());
+    const Image lost = stage.Picture();
+    EXPECT_TRUE(Shows(lost, 75, 75, BLACK));
+    EXPECT_TRUE(Shows(lost, 25, 25, BLACK));
+    EXPECT_TRUE(texture->HasLostPixels());
+    texture->Clear(2, 2);
+    texture->Paste(Image(1, 1, RED), 1, 0);
+    EXPECT_TRUE(Shows(stage.Picture(), 75, 25, RED));
+    EXPECT_FALSE(texture->HasLostPixels());
 }
 
 TEST(Drawing, EachSubMeshTakesTheMaterialOfItsSlot) {

@@ -258,6 +258,19 @@ TEST_F(WidgetDrawing, KeepsTextIntactWhenTheGlyphCacheStartsOver) {
     }
 }
 
+TEST(Label, LooksTheSameInANewContext) {
+    Easel easel;
+    easel.PutLabel("Steady", {}, TextOverflow::Resize);
+    std::optional<HeadlessContext> context(std::in_place);
+    easel.Step();
+    const Image before = Graphics::Screenshot();
+    ASSERT_TRUE(std::ranges::any_of(before.Pixels(), [](Color32 pixel) { return pixel.r > 127; }));
+
+    context.emplace();
+    easel.Step();
+    EXPECT_TRUE(std::ranges::equal(Graphics::Screenshot().Pixels(), before.Pixels()));
+}
+
 TEST(Panel, ShowsWhatAClipWritesToAWidget) {
     Easel easel;
     const Ref<Widget> sprite = easel.PutSprite({}, {50, 50});

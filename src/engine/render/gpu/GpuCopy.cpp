@@ -67,6 +67,10 @@ unsigned GpuCopy::Name() {
     return _name;
 }
 
+bool GpuCopy::IsCurrent() const {
+    return _name != 0 && _context == currentContext;
+}
+
 bool GpuCopy::TakeStale() {
     Name();
     return std::exchange(_stale, false);

@@ -19,6 +19,9 @@ public:
     /// The GL name, made on first use. Needs a current context.
     unsigned Name();
 
+    /// Whether the GL object has been made, in the context that is current.
+    bool IsCurrent() const;
+
     /// The original has changed.
     void Invalidate() { _stale = true; }
 

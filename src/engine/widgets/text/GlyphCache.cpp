@@ -86,9 +86,16 @@ GlyphCache& GlyphCache::Shared() {
     return *shared;
 }
 
+void GlyphCache::BeginFrame() {
+    _hasStartedOver = false;
+    if (_texture && _texture->HasLostPixels()) {
+        StartOver(_texture->Width());
+    }
+}
+
 Ref<Texture> GlyphCache::GetTexture() {
     if (!_texture) {
-        _texture = Texture::Create({});
+        _texture = PastedTexture::Create(FIRST_SIDE, FIRST_SIDE);
         _texture->SetPremultiplied(true);
         StartOver(FIRST_SIDE);
     }
@@ -148,7 +155,7 @@ void GlyphCache::StartOver(int side) {
     ++_generation;
     _glyphs.clear();
     _shelves.clear();
-    _texture->SetPixels(Image(side, side, EMPTY));
+    _texture->Clear(side, side);
     _solidUv = Store(Image(SOLID_SIDE, SOLID_SIDE, Color32::From(Color::WHITE)))->Centre();
 }
 

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/math/Geometry.h"
-#include "engine/render/Texture.h"
+#include "engine/render/PastedTexture.h"
 #include "engine/widgets/text/Font.h"
 
 namespace engine {
@@ -37,8 +37,9 @@ public:
 
     /// Changes when it starts over: what it answered before is then void.
     int Generation() const { return _generation; }
-    /// At its full size it starts over once a frame at most, and leaves out what still does not fit.
-    void BeginFrame() { _hasStartedOver = false; }
+    /// At its full size it starts over once a frame at most, and leaves out what still does not fit. It starts over
+    /// too when the GL context that held its glyphs is gone.
+    void BeginFrame();
 
     Ref<Texture> GetTexture();
     CachedGlyph Get(const Glyph& glyph, const GlyphStyle& style);
@@ -68,7 +69,7 @@ private:
     bool MakeRoom();
     std::optional<Rect> Store(const Image& image);
 
-    Ref<Texture> _texture;
+    Ref<PastedTexture> _texture;
     std::map<Key, CachedGlyph> _glyphs;
     std::vector<Shelf> _shelves;
     Vec2 _solidUv;

@@ -34,6 +34,8 @@ public:
     void RunFrames(int count);
 
     void OpenContext();
+    /// Everything that the GL held goes with it; the next picture opens another.
+    void CloseContext() { _context.reset(); }
     Image Picture();
 
 private:
