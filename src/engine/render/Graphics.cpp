@@ -134,8 +134,9 @@ void Paint(const Pass& pass) {
 void PaintTexture(const Pass& pass) {
     Canvas& canvas = pass.Target()->PreparedCanvas();
     canvas.Begin();
-    state->painter.SetOrigin(0, 0);
+    state->painter.BeginTarget(0, 0);
     Paint(pass);
+    state->painter.SettleDepth();
     canvas.Finish();
 }
 
@@ -149,9 +150,10 @@ void PlanAndPaintTextures() {
     }
 }
 
+/// The screen's depth is not kept: the next frame starts by wiping it.
 void PaintScreen(int left, int bottom) {
-    Painter::ClearAll(Color::BLACK);
-    state->painter.SetOrigin(left, bottom);
+    state->painter.BeginTarget(left, bottom);
+    state->painter.ClearAll(Color::BLACK);
     for (const Pass& pass : state->plan.Passes()) {
         if (!pass.Target()) {
             Paint(pass);
@@ -174,8 +176,8 @@ FragmentCount CountScreenFragments(FragmentTally tally, std::vector<PassFragment
     std::vector<int>& totals = state->fragmentTotals;
     totals.assign(static_cast<std::size_t>(width) * height, 0);
     state->counter.Begin(width, height, tally);
-    Painter::ClearAll(Color::BLACK);
-    state->painter.SetOrigin(0, 0);
+    state->painter.BeginTarget(0, 0);
+    state->painter.ClearAll(Color::BLACK);
 
     double counted = 0;
     std::size_t passNumber = 0;
@@ -227,7 +229,8 @@ void Graphics::DrawFrame(int left, int bottom) {
     } else {
         PaintScreenOnCanvas();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        Painter::ClearAll(Color::BLACK);
+        state->painter.BeginTarget(left, bottom);
+        state->painter.ClearAll(Color::BLACK);
         state->screen.CopyToWindow(left, bottom);
     }
     ShaderProgram::ReleaseCompiler();

@@ -14,6 +14,11 @@ PixelRect PixelRect::Intersection(const PixelRect& other) const {
     return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
 }
 
+bool PixelRect::Contains(const PixelRect& other) const {
+    return other.IsEmpty() ||
+           (other.x >= x && other.y >= y && other.x + other.width <= x + width && other.y + other.height <= y + height);
+}
+
 Vec3 Viewpoint::DirectionTo(Vec3 point) const {
     const bool orthographic = projection[2][3] == 0;
     return orthographic ? rotation * Vec3(0, 0, 1) : point - position;

@@ -16,6 +16,8 @@ struct PixelRect {
 
     bool IsEmpty() const { return width <= 0 || height <= 0; }
     PixelRect Intersection(const PixelRect& other) const;
+    /// Whether all of `other` lies within. An empty one lies within anything.
+    bool Contains(const PixelRect& other) const;
     bool operator==(const PixelRect&) const = default;
 };
 

@@ -25,13 +25,14 @@ struct QuadSource : DrawSource {
     }
 
     void Submit(DrawList& list) override {
-        if (list.Sees(0)) {
+        if (list.Sees(layer)) {
             list.AddQuads(draw);
         }
     }
 
     QuadBatch quads;
     QuadDraw draw{.quads = &quads, .queue = DrawQueue::TRANSPARENT};
+    int layer = 0;
 };
 
 TEST(Drawing, NearHidesFarAndBacksAreHiddenEvenWhenMirrored) {
@@ -237,6 +238,37 @@ TEST(Drawing, CamerasDrawTheirLayersInOrderOfDepthWithinTheirViewports) {
     EXPECT_TRUE(Shows(picture, 75, 25, GREEN));
     EXPECT_TRUE(Shows(picture, 55, 25, RED));
     EXPECT_TRUE(Shows(picture, 45, 55, RED));
+}
+
+TEST(Drawing, ACameraThatWipesDepthLetsLaterCamerasDrawOverWhatWasNearerWithinItsViewport) {
+    Stage stage;
+    stage.AddFlatCamera().SetLayerMask(1);
+    stage.Show(Square(100, RED), Stage::MaterialOf("Solid")).Owner().SetLayer(0);
+    // Flat widgets alone, then nothing at all: neither tests depth, but the wipes must hold for the camera after.
+    Camera& widgets = stage.AddFlatCamera();
+    widgets.SetDepth(1);
+    widgets.SetLayerMask(1u << 30);
+    widgets.SetViewport({0, 0, 0.5f, 1});
+    widgets.SetClears(ClearMode::Depth);
+    QuadSource widget(5, BLUE);
+    widget.layer = 30;
+    Camera& empty = stage.AddFlatCamera();
+    empty.SetDepth(2);
+    empty.SetLayerMask(1u << 29);
+    empty.SetViewport({0, 0, 1, 0.5f});
+    empty.SetClears(ClearMode::Depth);
+    Camera& far = stage.AddFlatCamera();
+    far.SetDepth(3);
+    far.SetLayerMask(1u << 31);
+    far.SetClears(ClearMode::Nothing);
+    stage.Show(Square(100, GREEN), Stage::MaterialOf("Solid"), {0, 0, 20}).Owner().SetLayer(31);
+
+    for (int frame = 0; frame < 2; ++frame) {
+        const Image picture = stage.Picture();
+        EXPECT_TRUE(Shows(picture, 25, 75, GREEN));
+        EXPECT_TRUE(Shows(picture, 75, 25, GREEN));
+        EXPECT_TRUE(Shows(picture, 75, 75, RED));
+    }
 }
 
 TEST(Drawing, QuadsAreClippedAndRenderersSlipBetweenTheirBatches) {

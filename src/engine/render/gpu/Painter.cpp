@@ -44,17 +44,39 @@ Vec4 TextureScaleAndOffset(const Material* material) {
 
 }  // namespace
 
-void Painter::SetOrigin(int left, int bottom) {
+void Painter::BeginTarget(int left, int bottom) {
     _left = left;
     _bottom = bottom;
+    _owedDepth.reset();
+}
+
+void Painter::SettleDepth() {
+    if (_owedDepth) {
+        Confine(*_owedDepth);
+        Wipe(std::nullopt);
+        _owedDepth.reset();
+    }
+}
+
+void Painter::SettleDepthOutside(const PixelRect& area) {
+    if (_owedDepth && !area.Contains(*_owedDepth)) {
+        SettleDepth();
+    }
+    _owedDepth.reset();
 }
 
 void Painter::ClearAll(Color color) {
+    _owedDepth.reset();
     glDisable(GL_SCISSOR_TEST);
     Wipe(color);
 }
 
-void Painter::Clear(const PixelRect& area, std::optional<Color> color) const {
+void Painter::Clear(const PixelRect& area, std::optional<Color> color) {
+    SettleDepthOutside(area);
+    if (!color) {
+        _owedDepth = area;
+        return;
+    }
     Confine(area);
     Wipe(color);
 }
@@ -100,6 +122,9 @@ void Painter::Paint(const DrawCall& call, const Viewpoint& viewpoint) {
     ShaderProgram* program = call.shader->Program(variant);
     if (!program) {
         return;
+    }
+    if (settings.depth != DepthMode::None) {
+        SettleDepth();
     }
     program->Use(_pass, settings.defaults);
     program->SetValues(call.parameters, call.material ? &call.material->Values() : nullptr,
