@@ -319,6 +319,30 @@ TEST(Drawing, ARenderTextureKeepsAlphaAndIsDrawnOnlyWhenShownOrAsked) {
     EXPECT_TRUE(Shows(picture, 50, 25, BLUE));
 }
 
+TEST(Drawing, ARenderTextureKeepsTheWipeOfItsDepthForItsNextDrawing) {
+    Stage stage;
+    stage.AddFlatCamera().SetLayerMask(0);
+    const Ref<RenderTexture> texture = RenderTexture::Create(40, 40);
+    Camera& studio = stage.AddFlatCamera();
+    studio.SetTarget(texture);
+    studio.SetLayerMask(2);
+    stage.Show(Square(100, RED), Stage::MaterialOf("Solid")).Owner().SetLayer(1);
+    stage.Show(Square(100, GREEN), Stage::MaterialOf("Solid"), {0, 0, 20}).Owner().SetLayer(2);
+    // Draws nothing, so nothing tests the depth that it wipes before the texture is done.
+    Camera& wiper = stage.AddFlatCamera();
+    wiper.SetTarget(texture);
+    wiper.SetLayerMask(1u << 29);
+    wiper.SetClears(ClearMode::Depth);
+    stage.Picture();
+
+    studio.Render();
+    wiper.Render();
+    studio.SetClears(ClearMode::Nothing);
+    studio.SetLayerMask(4);
+    studio.Render();
+    EXPECT_TRUE(Shows(texture->ReadPixels(), 20, 20, GREEN));
+}
+
 TEST(Drawing, TheWindowHasBlackBarsAndOnlyRealHardwareSmoothsEdges) {
     for (const bool hardware : {false, true}) {
         InFreshProcess([&] {
