@@ -115,16 +115,11 @@ void Window::SetIcon(const Image& icon) {
     if (icon.Width() == 0 || icon.Height() == 0) {
         return;
     }
-    // SDL's rows run from the top down, and an image's from the bottom up.
-    Image topDown = icon;
-    topDown.FlipRows();
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(topDown.Pixels().data(), topDown.Width(), topDown.Height(), 32,
-                                           topDown.Width() * int(sizeof(Color32)), SDL_PIXELFORMAT_RGBA32);
-    if (surface) {
-        SDL_SetWindowIcon(_window.Handle(), surface);  // SDL keeps a copy.
-        SDL_FreeSurface(surface);
-    }
+    icon.LendSurface([this](SDL_Surface* surface) {
+        if (surface) {
+            SDL_SetWindowIcon(_window.Handle(), surface);  // SDL keeps a copy.
+        }
+    });
 }
 
 void Window::HandleEvents(double patience) {

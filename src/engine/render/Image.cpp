@@ -125,19 +125,25 @@ std::optional<Image> Image::Decode(ByteView file) {
 }
 
 Bytes Image::EncodePng() const {
+    Bytes file;
+    LendSurface([&](SDL_Surface* surface) {
+        SDL_RWops stream{.write = &AppendToBytes};
+        stream.hidden.unknown.data1 = &file;
+        if (!surface || IMG_SavePNG_RW(surface, &stream, 0) != 0) {
+            throw InvalidOperationError(std::string("An image cannot be encoded: ") + SDL_GetError());
+        }
+    });
+    return file;
+}
+
+void Image::LendSurface(const std::function<void(SDL_Surface*)>& use) const {
     Image topDown = *this;
     topDown.FlipRows();
     const std::lock_guard lock(CodecLock());
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(topDown._pixels.data(), _width, _height, BITS_PER_PIXEL,
                                                              _width * sizeof(Color32), SDL_PIXELFORMAT_RGBA32),
                           &SDL_FreeSurface);
-    Bytes file;
-    SDL_RWops stream{.write = &AppendToBytes};
-    stream.hidden.unknown.data1 = &file;
-    if (!surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) {
-        throw InvalidOperationError(std::string("An image cannot be encoded: ") + SDL_GetError());
-    }
-    return file;
+    use(surface.get());
 }
 
 Color32 Image::At(int x, int y) const {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/runtime/Bytes.h"
+
+struct SDL_Surface;
 
 namespace engine {
 
@@ -20,6 +23,10 @@ public:
     /// Reads a PNG or JPEG file. Anything damaged, unknown or oversized gives none and logs an error.
     static std::optional<Image> Decode(ByteView file);
     Bytes EncodePng() const;
+    /// Hands SDL's code a surface of the picture, its rows from the top down, for the length of `use`, under the lock
+    /// that all SDL image and surface code runs under: any thread may be reading pictures at the same time. The surface
+    /// is null, with SDL's error set, if SDL can't make one.
+    void LendSurface(const std::function<void(SDL_Surface*)>& use) const;
 
     int Width() const { return _width; }
     int Height() const { return _height; }

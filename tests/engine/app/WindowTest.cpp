@@ -1,4 +1,6 @@
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include "engine/app/Window.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
+#include "engine/render/Image.h"
 #include "support/TestScene.h"
 
 namespace engine {
@@ -79,6 +82,22 @@ TEST_F(OpenWindow, PassesKeysOnlyWhileTheGameHasTheFocus) {
 
     Frame::SetFocus(true);
     EXPECT_TRUE(strike(SDLK_AC_BACK));
+}
+
+// A server's threads decode the pictures that they fetch while the game's thread gives the window its icon.
+TEST_F(OpenWindow, TakesItsIconWhileOtherThreadsReadAndWritePictures) {
+    const Image icon(16, 16, {200, 40, 40, 255});
+    std::atomic<bool> done = false;
+    std::thread pictures([&] {
+        while (!done) {
+            EXPECT_TRUE(Image::Decode(icon.EncodePng()));
+        }
+    });
+    for (int time = 0; time < 200; ++time) {
+        window->SetIcon(icon);
+    }
+    done = true;
+    pictures.join();
 }
 
 TEST(FramePacer, DoesNotRaceToMakeUpForAStall) {
