@@ -23,13 +23,14 @@ TEST(Bench, EndsWithOneLineOfEveryFigure) {
         EXPECT_TRUE(value.is_number()) << key;
         keys.insert(key);
     }
-    EXPECT_EQ(keys,
-              (std::set<std::string>{
-                  "frame_ms_p50", "frame_ms_p99", "sim_ms_mean", "sim_ms_max", "triangles_max", "draws_max",
-                  "allocations_per_frame", "start_ms", "rss_mb", "fragments_per_pixel_mean", "fragments_per_pixel_max",
-                  "fragments_tested_per_pixel_mean", "front_fragments_per_pixel", "front_fragments_tested_per_pixel"}));
+    EXPECT_EQ(keys, (std::set<std::string>{"frame_ms_p50", "frame_ms_p99", "sim_ms_mean", "sim_ms_max", "triangles_max",
+                                           "draws_max", "allocations_per_frame", "start_ms", "rss_mb", "processor_s",
+                                           "fragments_per_pixel_mean", "fragments_per_pixel_max",
+                                           "fragments_tested_per_pixel_mean", "front_fragments_per_pixel",
+                                           "front_fragments_tested_per_pixel"}));
 
-    // Each figure comes from something that ran: a drawn run, two starts and a process that held memory.
+    // Each figure comes from something that ran: a drawn run, two starts and a process that held memory and used the
+    // processor. The fragments come from a launch of their own that played the same run.
     EXPECT_GT(figures["frame_ms_p50"].get<double>(), 0);
     EXPECT_GE(figures["frame_ms_p99"].get<double>(), figures["frame_ms_p50"].get<double>());
     EXPECT_GE(figures["sim_ms_max"].get<double>(), figures["sim_ms_mean"].get<double>());
@@ -38,6 +39,7 @@ TEST(Bench, EndsWithOneLineOfEveryFigure) {
     EXPECT_GT(figures["draws_max"].get<int>(), 10);
     EXPECT_GT(figures["start_ms"].get<double>(), 0);
     EXPECT_GT(figures["rss_mb"].get<double>(), 10);
+    EXPECT_GT(figures["processor_s"].get<double>(), 0);
 
     // Something covers every pixel, no pixel is drawn over a hundred times on average, and the depth test passes no
     // more than it tests.

@@ -32,7 +32,8 @@ double Percentile(std::vector<double> values, double share) {
 
 }  // namespace
 
-FrameMeter::FrameMeter(SoundDevice& sound, int framesPerSecond) : _sound(sound), _framesPerSecond(framesPerSecond) {}
+FrameMeter::FrameMeter(SoundDevice& sound, int framesPerSecond, bool countsFragments)
+    : _sound(sound), _framesPerSecond(framesPerSecond), _countsFragments(countsFragments) {}
 
 void FrameMeter::Starting() {
     _drawing = {};
@@ -65,7 +66,7 @@ void FrameMeter::Ended() {
         _allocations += allocations;
         ++_countedFrames;
     }
-    if (Frames() % FRAGMENT_COUNT_EVERY == 1) {
+    if (_countsFragments && Frames() % FRAGMENT_COUNT_EVERY == 1) {
         CountFragments();
     }
 }

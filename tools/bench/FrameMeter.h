@@ -37,10 +37,10 @@ struct FrameFigures {
 
 /// Draws every frame through the current context and waits for the picture, mixes the frame's sound into memory, and
 /// times and counts what the game's thread did. The mixing stands for the audio thread's, so it is neither timed nor
-/// counted.
+/// counted. If it `countsFragments`, it counts them every so often too, which takes a target and buffers of its own.
 class FrameMeter final : public drive::FrameWatch {
 public:
-    FrameMeter(SoundDevice& sound, int framesPerSecond);
+    FrameMeter(SoundDevice& sound, int framesPerSecond, bool countsFragments);
 
     /// From the next frame on, the frames count towards the figures, and after that many of them the heap too: by then
     /// the pools have filled.
@@ -65,6 +65,7 @@ private:
 
     SoundDevice& _sound;
     int _framesPerSecond;
+    bool _countsFragments;
     double _owedSamples = 0;  ///< Due to the mixer but not yet rendered, below one.
     bool _isMeasuring = false;
     std::int64_t _warmFrames = 0;

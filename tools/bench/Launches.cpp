@@ -1,6 +1,7 @@
 #include "bench/Launches.h"
 
 #include <chrono>
+#include <cinttypes>
 #include <cstdio>
 
 #include <fmt/core.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include "bench/BenchRun.h"
+#include "bench/FrameMeter.h"
 #include "engine/app/Frame.h"
 #include "engine/audio/SoundDevice.h"
 #include "engine/render/Graphics.h"
@@ -26,6 +28,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view FRONT_SCREEN_LINE = "front screen";
+constexpr std::string_view COUNTED_LINE = "fragments counted";
 constexpr auto START_PATIENCE = std::chrono::seconds(60);
 /// After the front screen first shows, before its fragments are counted: its buttons slide in within about a second.
 constexpr auto FRONT_SCREEN_SETTLING = std::chrono::seconds(3);
@@ -36,14 +39,15 @@ bool FrontScreenShows() {
     return Navigation::GetTopScreenName() == UIScreens::FRONT_SCREEN;
 }
 
-/// What a launch wrote, as far as the first line that says the front screen shows, and after that.
+/// What a launch wrote, as far as the line that it was awaited for, and after that.
 struct Launch {
     double milliseconds = 0;  ///< Until it wrote that line.
     std::string afterwards;
 };
 
-/// Runs this program with those arguments, and answers what it said and when. Waits for it to end.
-Launch LaunchToFrontScreen(std::vector<std::string> arguments) {
+/// Runs this program with those arguments, and answers what it said after the line `awaited` and when it wrote that.
+/// Waits for it to end. Throws `Error` if it never wrote the line or failed; `what` says what it was launched for.
+Launch LaunchUntil(std::vector<std::string> arguments, std::string_view awaited, std::string_view what) {
     std::vector<char*> words;
     for (std::string& argument : arguments) {
         words.push_back(argument.data());
@@ -69,10 +73,17 @@ Launch LaunchToFrontScreen(std::vector<std::string> arguments) {
         throw IoError(fmt::format("Can't launch the game again: error {}.", failure));
     }
 
-    std::string said;
+    // What it says before the awaited line, such as the bot's talk, is not needed.
+    std::string line;
+    bool isAwaitedSaid = false;
     char letter = 0;
-    while (said != FRONT_SCREEN_LINE && read(ends[0], &letter, 1) == 1) {
-        said = letter == '\n' ? said : said + letter;
+    while (!isAwaitedSaid && read(ends[0], &letter, 1) == 1) {
+        if (letter != '\n') {
+            line += letter;
+        } else {
+            isAwaitedSaid = line == awaited;
+            line.clear();
+        }
     }
     const Clock::time_point reached = Clock::now();
     std::string afterwards;
@@ -83,8 +94,8 @@ Launch LaunchToFrontScreen(std::vector<std::string> arguments) {
 
     int status = 0;
     waitpid(child, &status, 0);
-    if (said != FRONT_SCREEN_LINE || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        throw Error("A launch did not reach the front screen; see above.");
+    if (!isAwaitedSaid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw Error(fmt::format("The launch {} failed; see above.", what));
     }
     return {std::chrono::duration<double, std::milli>(reached - launched).count(), afterwards};
 }
@@ -116,8 +127,8 @@ SecondStart MeasureSecondStart(const std::string& folder) {
     const std::vector<std::string> launch = {"zemlin-bench", "--to-front-screen", folder};
     std::vector<std::string> first = launch;
     first.emplace_back("--first");
-    LaunchToFrontScreen(first);
-    const Launch second = LaunchToFrontScreen(launch);
+    LaunchUntil(first, FRONT_SCREEN_LINE, "that makes the save");
+    const Launch second = LaunchUntil(launch, FRONT_SCREEN_LINE, "that times the start");
     SecondStart start{.milliseconds = second.milliseconds};
     if (std::sscanf(second.afterwards.c_str(), "%lf %lf", &start.frontFragments, &start.frontFragmentsTested) != 2) {
         throw Error("The second start did not say what the front screen's fragments came to.");
@@ -150,6 +161,24 @@ void StartToFrontScreen(const Startup& startup, bool isFirst) {
         fmt::print(stderr, "On the front screen, the camera '{}' took {:.2f} fragments a pixel, of {:.2f} tested.\n",
                    pass.camera, pass.passed, pass.tested);
     }
+}
+
+CountedRun CountInALaunch(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "zemlin-bench");
+    arguments.emplace_back("--count-fragments");
+    const Launch launch = LaunchUntil(arguments, COUNTED_LINE, "that counts the fragments");
+    CountedRun counted;
+    if (std::sscanf(launch.afterwards.c_str(), "%" SCNd64 " %d %lf %lf %lf", &counted.frames, &counted.trianglesMax,
+                    &counted.fragmentsMean, &counted.fragmentsMax, &counted.fragmentsTestedMean) != 5) {
+        throw Error("The launch that counts the fragments did not say what they came to.");
+    }
+    return counted;
+}
+
+void TellCounted(const FrameFigures& frames) {
+    fmt::print("{}\n{} {} {} {} {}\n", COUNTED_LINE, frames.frames, frames.trianglesMax, frames.fragmentsMean,
+               frames.fragmentsMax, frames.fragmentsTestedMean);
+    std::fflush(stdout);
 }
 
 }  // namespace zemlin::bench

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "startup/Startup.h"
 
 namespace zemlin::bench {
+
+struct FrameFigures;
 
 /// What the second start measured.
 struct SecondStart {
@@ -23,5 +27,22 @@ SecondStart MeasureSecondStart(const std::string& folder);
 /// once a frame has shown the front screen it says so on standard output. The second start then lets the screen
 /// settle and writes what its fragments came to. Throws `Error` if the screen takes over a minute.
 void StartToFrontScreen(const Startup& startup, bool isFirst);
+
+/// What the launch that counted the fragments of the run found. The frames and triangles say that it played the same
+/// run.
+struct CountedRun {
+    std::int64_t frames = 0;
+    int trianglesMax = 0;
+    double fragmentsMean = 0;
+    double fragmentsMax = 0;
+    double fragmentsTestedMean = 0;
+};
+
+/// Plays the run again in a launch of this program with those arguments and `--count-fragments`, so that the
+/// counting's target and buffers stay out of this process, and answers what that launch counted.
+CountedRun CountInALaunch(std::vector<std::string> arguments);
+
+/// What that launch does once it has played the run: it writes its count on standard output.
+void TellCounted(const FrameFigures& frames);
 
 }  // namespace zemlin::bench

@@ -33,6 +33,7 @@ struct BenchOptions {
     std::uint64_t seed = 1;
     std::string startFolder;  ///< With --to-front-screen.
     bool isFirstStart = false;
+    bool countsFragments = false;  ///< Only plays the run and counts its fragments, for the bench that launched it.
 };
 
 bool ReadOptions(BenchOptions& options, int argc, char** argv) {
@@ -52,16 +53,25 @@ bool ReadOptions(BenchOptions& options, int argc, char** argv) {
             "screen (what start_ms times)", [&](auto& folder) { options.startFolder = folder; }},
         {"--first", "", "With --to-front-screen: the first start on a fresh data folder, as a regular player",
             [&](auto&) { options.isFirstStart = true; }},
+        {"--count-fragments", "", "Only play the run, counting the fragments of every 60th frame, and write what they "
+            "came to (what the fragments figures report)", [&](auto&) { options.countsFragments = true; }},
     });
     // clang-format on
     return line.Read(argc, argv);
 }
 
-/// The peak of this process's resident memory so far, in megabytes.
-double PeakResidentMegabytes() {
+/// What this process has used so far, its launches left out.
+struct ProcessFigures {
+    double peakResidentMb = 0;
+    double processorSeconds = 0;  ///< Of all its threads, in the kernel too.
+};
+
+ProcessFigures MeasureProcess() {
     rusage usage = {};
     getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;  // Linux gives kilobytes.
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return {.peakResidentMb = static_cast<double>(usage.ru_maxrss) / 1024,  // Linux gives kilobytes.
+            .processorSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
 
 FrameFigures PlayTheRun(const BenchOptions& options, const std::string& folder) {
@@ -79,7 +89,7 @@ FrameFigures PlayTheRun(const BenchOptions& options, const std::string& folder) 
     fmt::print(stderr, "Drawing with {} at {}x{}.\n", Graphics::DeviceName(), Display::Width(), Display::Height());
     SoundDevice sound(SoundOutput::Memory);
     drive::Driver driver(FRAME_RATE, false);
-    FrameMeter meter(sound, FRAME_RATE);
+    FrameMeter meter(sound, FRAME_RATE, options.countsFragments);
     driver.SetFrameWatch(&meter);
     const ScopeExit quit(&Frame::Quit);
     startup.OpenFirstScene();
@@ -88,16 +98,18 @@ FrameFigures PlayTheRun(const BenchOptions& options, const std::string& folder) 
     return meter.Figures();
 }
 
-std::string Report(const FrameFigures& frames, const SecondStart& start, double rssMb) {
+std::string Report(const FrameFigures& frames, const SecondStart& start, const ProcessFigures& process,
+                   const CountedRun& counted) {
     return fmt::format(
         R"({{"frame_ms_p50": {:.2f}, "frame_ms_p99": {:.2f}, "sim_ms_mean": {:.3f}, "sim_ms_max": {:.2f}, )"
         R"("triangles_max": {}, "draws_max": {}, "allocations_per_frame": {:.1f}, "start_ms": {:.0f}, )"
-        R"("rss_mb": {:.0f}, "fragments_per_pixel_mean": {:.2f}, "fragments_per_pixel_max": {:.2f}, )"
-        R"("fragments_tested_per_pixel_mean": {:.2f}, "front_fragments_per_pixel": {:.2f}, )"
-        R"("front_fragments_tested_per_pixel": {:.2f}}})",
+        R"("rss_mb": {:.0f}, "processor_s": {:.1f}, "fragments_per_pixel_mean": {:.2f}, )"
+        R"("fragments_per_pixel_max": {:.2f}, "fragments_tested_per_pixel_mean": {:.2f}, )"
+        R"("front_fragments_per_pixel": {:.2f}, "front_fragments_tested_per_pixel": {:.2f}}})",
         frames.frameMsP50, frames.frameMsP99, frames.simMsMean, frames.simMsMax, frames.trianglesMax, frames.drawsMax,
-        frames.allocationsPerFrame, start.milliseconds, rssMb, frames.fragmentsMean, frames.fragmentsMax,
-        frames.fragmentsTestedMean, start.frontFragments, start.frontFragmentsTested);
+        frames.allocationsPerFrame, start.milliseconds, process.peakResidentMb, process.processorSeconds,
+        counted.fragmentsMean, counted.fragmentsMax, counted.fragmentsTestedMean, start.frontFragments,
+        start.frontFragmentsTested);
 }
 
 void TellFragmentsByCamera(const FrameFigures& frames) {
@@ -106,6 +118,17 @@ void TellFragmentsByCamera(const FrameFigures& frames) {
     for (const PassFragments& pass : frames.fragmentsByCamera) {
         fmt::print(stderr, "Over {} frames, the camera '{}' took {:.2f} fragments a pixel, of {:.2f} tested.\n",
                    frames.countedFragmentFrames, pass.camera, pass.passed, pass.tested);
+    }
+}
+
+/// Throws `Error` if the launch that counted played another run than this process did: its figures would not be this
+/// run's.
+void CheckSameRun(const FrameFigures& frames, const CountedRun& counted) {
+    if (counted.frames != frames.frames || counted.trianglesMax != frames.trianglesMax) {
+        throw Error(
+            fmt::format("The launch that counted the fragments played {} frames of at most {} triangles, where "
+                        "this run played {} of at most {}.",
+                        counted.frames, counted.trianglesMax, frames.frames, frames.trianglesMax));
     }
 }
 
@@ -125,11 +148,20 @@ int Bench(int argc, char** argv) {
     }
     const std::string scratch = drive::ScratchData::Create();
     const ScopeExit tidy(&drive::ScratchData::Delete);
+    if (options.countsFragments) {
+        const FrameFigures frames = PlayTheRun(options, Paths::Combine(scratch, "run"));
+        TellFragmentsByCamera(frames);
+        TellCounted(frames);
+        return 0;
+    }
     const SecondStart start = MeasureSecondStart(Paths::Combine(scratch, "starts"));
     const FrameFigures frames = PlayTheRun(options, Paths::Combine(scratch, "run"));
     fmt::print(stderr, "Measured {} frames.\n", frames.frames);
-    TellFragmentsByCamera(frames);
-    fmt::print("{}\n", Report(frames, start, PeakResidentMegabytes()));
+    // What the launches use is not this process's.
+    const ProcessFigures process = MeasureProcess();
+    const CountedRun counted = CountInALaunch({argv + 1, argv + argc});
+    CheckSameRun(frames, counted);
+    fmt::print("{}\n", Report(frames, start, process, counted));
     return 0;
 }
 
