@@ -96,12 +96,15 @@ void Texture::Bind() const {
     }
     _endOfPastedRows = 0;
     const Image& image = Pixels();
+    // The sampling goes first, so that a mipmapped texture gets room for its smaller copies along with its pixels.
+    // Given after them, the software driver made the texture again, copies and all, as the copies were made, and held
+    // both until the heap was trimmed.
+    ApplySampling(_sampling);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.Pixels().data());
     if (_sampling.mipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
-    ApplySampling(_sampling);
     // The GL texture holds the pixels now, and without a GPU that is a copy in this process too. A baked picture can be
     // decoded again if they are asked for, so only its compressed bytes stay.
     if (!_file.empty()) {
