@@ -1,5 +1,11 @@
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <thread>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -8,6 +14,45 @@
 
 namespace engine {
 namespace {
+
+using namespace std::chrono_literals;
+
+/// What the kernel says of a process, empty once it has gone. Read as a stream: it may go while it is read.
+std::string ReadProcess(const std::string& file) {
+    std::ifstream stream("/proc/" + file);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// Whether that process runs the bench's launch that counts the fragments. A process that has ended has no command
+/// line, even before it is reaped.
+bool CountsFragments(const std::string& id) {
+    return ReadProcess(id + "/cmdline").find("--count-fragments") != std::string::npos;
+}
+
+/// The bench's launch that counts the fragments, once it runs; empty if it does not come within two minutes.
+std::string AwaitCountingLaunch(const ChildProgram& bench) {
+    const std::string children = fmt::format("{0}/task/{0}/children", bench.Id());
+    for (auto waited = 0ms; waited < 120s; waited += 100ms) {
+        for (const std::string& child : Text::Split(Text::TrimEnd(ReadProcess(children)), " ")) {
+            if (!child.empty() && CountsFragments(child)) {
+                return child;
+            }
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    return {};
+}
+
+template <class Done>
+bool HappensWithin(std::chrono::milliseconds patience, Done done) {
+    for (auto waited = 0ms; waited < patience; waited += 100ms) {
+        if (done()) {
+            return true;
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    return done();
+}
 
 /// A short run keeps the benchmark working; what it measures is no test's business.
 TEST(Bench, EndsWithOneLineOfEveryFigure) {
@@ -54,6 +99,35 @@ TEST(Bench, EndsWithOneLineOfEveryFigure) {
         EXPECT_GE(figures[tested].get<double>(), figures[passed].get<double>()) << tested;
     }
     EXPECT_GE(figures["fragments_per_pixel_max"].get<double>(), figures["fragments_per_pixel_mean"].get<double>());
+}
+
+// Stopped or killed while it counts, the bench takes its launch along at once, not leaving it to play out the run.
+TEST(Bench, TakesItsLaunchAlongWhenStopped) {
+    // Long enough that the launch would still be playing: the two benches go side by side.
+    const ChildProgram::Request request = {.program = "zemlin-bench", .arguments = {"--seconds", "12"}};
+    ChildProgram killed(request);
+    ChildProgram stopped(request);
+    const std::string killedLaunch = AwaitCountingLaunch(killed);
+    const std::string stoppedLaunch = AwaitCountingLaunch(stopped);
+    ASSERT_FALSE(killedLaunch.empty());
+    ASSERT_FALSE(stoppedLaunch.empty());
+    std::this_thread::sleep_for(2s);  // The launches are under way.
+    killed.Signal(SIGKILL);
+    stopped.Signal(SIGTERM);
+
+    EXPECT_TRUE(HappensWithin(5s, [&] { return stopped.HasEnded(); }));
+    const bool areLaunchesGone =
+        HappensWithin(5s, [&] { return !CountsFragments(killedLaunch) && !CountsFragments(stoppedLaunch); });
+    EXPECT_TRUE(areLaunchesGone);
+    for (const std::string& launch : {killedLaunch, stoppedLaunch}) {
+        if (CountsFragments(launch)) {
+            kill(std::stoi(launch), SIGKILL);
+        }
+    }
+    EXPECT_EQ(killed.Wait().status, -SIGKILL);
+    const ProgramOutcome outcome = stopped.Wait();
+    EXPECT_NE(outcome.status, 0);
+    EXPECT_EQ(outcome.output.find("rss_mb"), std::string::npos);
 }
 
 }  // namespace

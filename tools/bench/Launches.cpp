@@ -1,11 +1,14 @@
 #include "bench/Launches.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cinttypes>
+#include <csignal>
 #include <cstdio>
 
 #include <fmt/core.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -73,11 +76,21 @@ Launch LaunchUntil(std::vector<std::string> arguments, std::string_view awaited,
         throw IoError(fmt::format("Can't launch the game again: error {}.", failure));
     }
 
+    // A signal that asks this process to stop stops the launch too, and the launch's end is still awaited.
+    const auto take = [&](char& letter) {
+        for (;;) {
+            const ssize_t count = read(ends[0], &letter, 1);
+            if (count >= 0 || errno != EINTR) {
+                return count == 1;
+            }
+            kill(child, SIGTERM);
+        }
+    };
     // What it says before the awaited line, such as the bot's talk, is not needed.
     std::string line;
     bool isAwaitedSaid = false;
     char letter = 0;
-    while (!isAwaitedSaid && read(ends[0], &letter, 1) == 1) {
+    while (!isAwaitedSaid && take(letter)) {
         if (letter != '\n') {
             line += letter;
         } else {
@@ -87,13 +100,14 @@ Launch LaunchUntil(std::vector<std::string> arguments, std::string_view awaited,
     }
     const Clock::time_point reached = Clock::now();
     std::string afterwards;
-    while (read(ends[0], &letter, 1) == 1) {
+    while (take(letter)) {
         afterwards += letter;
     }
     close(ends[0]);
 
     int status = 0;
-    waitpid(child, &status, 0);
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
     if (!isAwaitedSaid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         throw Error(fmt::format("The launch {} failed; see above.", what));
     }
@@ -161,6 +175,10 @@ void StartToFrontScreen(const Startup& startup, bool isFirst) {
         fmt::print(stderr, "On the front screen, the camera '{}' took {:.2f} fragments a pixel, of {:.2f} tested.\n",
                    pass.camera, pass.passed, pass.tested);
     }
+}
+
+void EndWithTheLauncher() {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
 }
 
 CountedRun CountInALaunch(std::vector<std::string> arguments) {

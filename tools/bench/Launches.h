@@ -38,6 +38,10 @@ struct CountedRun {
     double fragmentsTestedMean = 0;
 };
 
+/// For a launch of this program: the bench that launched it stops it as it ends, even if it was killed. The launch
+/// stops as if asked to quit.
+void EndWithTheLauncher();
+
 /// Plays the run again in a launch of this program with those arguments and `--count-fragments`, so that the
 /// counting's target and buffers stay out of this process, and answers what that launch counted.
 CountedRun CountInALaunch(std::vector<std::string> arguments);

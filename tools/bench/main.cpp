@@ -137,6 +137,9 @@ int Bench(int argc, char** argv) {
     if (!ReadOptions(options, argc, argv)) {
         return 0;
     }
+    if (!options.startFolder.empty() || options.countsFragments) {
+        EndWithTheLauncher();
+    }
     if (!options.startFolder.empty()) {
         Startup startup = options.startup;
         startup.dataFolder = options.startFolder;
