@@ -101,6 +101,18 @@ TEST(Bench, EndsWithOneLineOfEveryFigure) {
     EXPECT_GE(figures["fragments_per_pixel_max"].get<double>(), figures["fragments_per_pixel_mean"].get<double>());
 }
 
+// The starts are timed, and the fragments counted, with the game's options that the bench was given.
+TEST(Bench, LaunchesWithTheGamesOptions) {
+    ChildProgram bench({.program = "zemlin-bench", .arguments = {"--seconds", "1", "--locale", "fr-FR"}});
+    const ProgramOutcome outcome = bench.Wait();
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+
+    // Every launch reads the English texts first, the French on top of them.
+    const auto count = [&](const std::string& text) { return Text::Split(outcome.errors, text).size() - 1; };
+    EXPECT_EQ(count("text/en_locale"), 4);  // Two starts, the run and the launch that counts it.
+    EXPECT_EQ(count("text/fr_locale"), 4);
+}
+
 // Stopped or killed while it counts, the bench takes its launch along at once, not leaving it to play out the run.
 TEST(Bench, TakesItsLaunchAlongWhenStopped) {
     // Long enough that the launch would still be playing: the two benches go side by side.

@@ -137,8 +137,10 @@ bool RunFramesUntil(Done done, Clock::duration patience) {
 
 }  // namespace
 
-SecondStart MeasureSecondStart(const std::string& folder) {
-    const std::vector<std::string> launch = {"zemlin-bench", "--to-front-screen", folder};
+SecondStart MeasureSecondStart(const std::string& folder, const std::vector<std::string>& arguments) {
+    std::vector<std::string> launch = {"zemlin-bench"};
+    launch.insert(launch.end(), arguments.begin(), arguments.end());
+    launch.insert(launch.end(), {"--to-front-screen", folder});
     std::vector<std::string> first = launch;
     first.emplace_back("--first");
     LaunchUntil(first, FRONT_SCREEN_LINE, "that makes the save");

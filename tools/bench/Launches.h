@@ -21,7 +21,8 @@ struct SecondStart {
 
 /// Starts this program twice on one fresh data folder, each time only as far as the front screen, and answers what
 /// the second start took. The first start is a regular player's first, which makes the save that the second opens.
-SecondStart MeasureSecondStart(const std::string& folder);
+/// Both take those arguments too: the bench's own, with the game's options.
+SecondStart MeasureSecondStart(const std::string& folder, const std::vector<std::string>& arguments);
 
 /// What one of those starts does, in the started program: it opens the game on real clocks, drawing every frame, and
 /// once a frame has shown the front screen it says so on standard output. The second start then lets the screen

@@ -157,12 +157,13 @@ int Bench(int argc, char** argv) {
         TellCounted(frames);
         return 0;
     }
-    const SecondStart start = MeasureSecondStart(Paths::Combine(scratch, "starts"));
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const SecondStart start = MeasureSecondStart(Paths::Combine(scratch, "starts"), arguments);
     const FrameFigures frames = PlayTheRun(options, Paths::Combine(scratch, "run"));
     fmt::print(stderr, "Measured {} frames.\n", frames.frames);
     // What the launches use is not this process's.
     const ProcessFigures process = MeasureProcess();
-    const CountedRun counted = CountInALaunch({argv + 1, argv + argc});
+    const CountedRun counted = CountInALaunch(arguments);
     CheckSameRun(frames, counted);
     fmt::print("{}\n", Report(frames, start, process, counted));
     return 0;
