@@ -1,5 +1,6 @@
 // Cloth in the mesh's y-z plane with its pole at z = 0. The second texture coordinates are the vertex's y and z.
 #pragma name Flag
+#pragma displaces
 #pragma two-sided
 #pragma default _Wave 0.12 0.45 5
 

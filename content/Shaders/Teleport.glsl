@@ -1,5 +1,6 @@
 // A runner dissolving into light: it swells and fades as Offset goes from 0 to its limit.
 #pragma name Teleport
+#pragma displaces
 
 uniform float Offset;
 

@@ -33,8 +33,9 @@ bool SameState(const DrawCall& one, const DrawCall& other) {
 }
 
 bool CanShareInstances(const DrawCall& one, const DrawCall& other) {
-    return one.mesh && one.mesh == other.mesh && one.subMesh == other.subMesh && !one.posed && !other.posed &&
-           one.mirrored == other.mirrored && SameState(one, other);
+    return one.mesh && one.mesh == other.mesh && one.subMesh == other.subMesh && one.firstIndex == other.firstIndex &&
+           one.indexCount == other.indexCount && !one.posed && !other.posed && one.mirrored == other.mirrored &&
+           SameState(one, other);
 }
 
 DrawCall CallWith(const Material& material, const ShaderValues* parameters) {
@@ -49,7 +50,7 @@ DrawCall CallWith(const Material& material, const ShaderValues* parameters) {
 }  // namespace
 
 int DrawCall::TriangleCount() const {
-    return mesh ? static_cast<int>(mesh->Triangles(subMesh).size() / 3) * placementCount : quadCount * 2;
+    return mesh ? indexCount / 3 * placementCount : quadCount * 2;
 }
 
 void DrawList::Begin(const Viewpoint& viewpoint) {
@@ -67,16 +68,36 @@ void DrawList::Begin(const Viewpoint& viewpoint) {
 }
 
 bool DrawList::Sees(const Bounds& worldBounds, int layer, bool bends) const {
-    const auto [centre, extents] =
-        Bounds{worldBounds.centre - _viewpoint.position, worldBounds.extents}.Transformed(_worldToView);
-    const float nearest = centre.z - extents.z;
-    const float farthest = centre.z + extents.z;
+    const Bounds inView = InView(worldBounds);
+    const float nearest = inView.centre.z - inView.extents.z;
+    const float farthest = inView.centre.z + inView.extents.z;
 
     const float layerLimit = _viewpoint.cullDistances[layer];
     if (farthest < _viewpoint.nearPlane || nearest > _viewpoint.farPlane || (layerLimit > 0 && nearest > layerLimit)) {
         return false;
     }
+    return ReachesEdges(inView, nearest, farthest, bends);
+}
 
+bool DrawList::SeesWithinEdges(const Bounds& worldBounds, bool bends) const {
+    const Bounds inView = InView(worldBounds);
+    const float nearest = inView.centre.z - inView.extents.z;
+    const float farthest = inView.centre.z + inView.extents.z;
+    // In perspective, whatever lies wholly behind the camera has no w above 0, and the clipping drops it whatever its
+    // depth. A shader may put a vertex at any depth, so the near and far planes tell nothing here.
+    const bool perspective = _viewpoint.projection[2][3] != 0;
+    if (perspective && farthest <= 0) {
+        return false;
+    }
+    return ReachesEdges(inView, nearest, farthest, bends);
+}
+
+Bounds DrawList::InView(const Bounds& worldBounds) const {
+    return Bounds{worldBounds.centre - _viewpoint.position, worldBounds.extents}.Transformed(_worldToView);
+}
+
+bool DrawList::ReachesEdges(const Bounds& inView, float nearest, float farthest, bool bends) const {
+    const auto& [centre, extents] = inView;
     // The clip w of a depth: the depth itself in perspective, else 1.
     const Mat4& projection = _viewpoint.projection;
     const Interval w{projection[2][3] * nearest + projection[3][3], projection[2][3] * farthest + projection[3][3]};
@@ -102,8 +123,20 @@ void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Material& material, 
     DrawCall call = CallWith(material, parameters);
     call.mesh = &mesh;
     call.subMesh = subMesh;
+    call.indexCount = static_cast<int>(mesh.Triangles(subMesh).size());
     call.posed = posed;
     call.mirrored = posed ? posed->mirrored : glm::determinant(glm::mat3(toWorld)) < 0;
+    Add(call, toWorld, material.RenderQueue(), DistanceTo(worldCentre));
+}
+
+void DrawList::AddMeshPart(const Mesh& mesh, int subMesh, int firstIndex, int indexCount, const Material& material,
+                           const Mat4& toWorld, Vec3 worldCentre, const ShaderValues* parameters) {
+    DrawCall call = CallWith(material, parameters);
+    call.mesh = &mesh;
+    call.subMesh = subMesh;
+    call.firstIndex = firstIndex;
+    call.indexCount = indexCount;
+    call.mirrored = glm::determinant(glm::mat3(toWorld)) < 0;
     Add(call, toWorld, material.RenderQueue(), DistanceTo(worldCentre));
 }
 

@@ -45,8 +45,10 @@ struct DrawCall {
     const ShaderValues* parameters = nullptr;
     std::optional<PixelRect> clip;
 
-    const Mesh* mesh = nullptr;  ///< Either a sub-mesh, perhaps posed...
+    const Mesh* mesh = nullptr;  ///< Either a run of a sub-mesh's indices, perhaps posed...
     int subMesh = 0;
+    int firstIndex = 0;
+    int indexCount = 0;
     const PosedVertices* posed = nullptr;
     const QuadBatch* quads = nullptr;  ///< ...or a range of quads.
     int firstQuad = 0;
@@ -77,12 +79,19 @@ public:
     bool Sees(int layer) const { return (_viewpoint.layerMask >> layer & 1) != 0; }
     /// Whether any of a box could show, where the bend would move it if `bends`.
     bool Sees(const Bounds& worldBounds, int layer, bool bends) const;
+    /// Whether any of a box could lie in front of the camera and within the edges of the screen, at whatever depth a
+    /// shader draws it.
+    bool SeesWithinEdges(const Bounds& worldBounds, bool bends) const;
 
     void AddQuads(const QuadDraw& draw);
 
     /// Draws of one sub-mesh with one material become one call, unless they are posed or have parameters.
     void AddMesh(const Mesh& mesh, int subMesh, const Material& material, const Mat4& toWorld, Vec3 worldCentre,
                  const ShaderValues* parameters = nullptr, const PosedVertices* posed = nullptr);
+    /// The triangles of a sub-mesh from `firstIndex`, drawn just after the parts of it added before at that centre.
+    /// Only draws of the same part become one call.
+    void AddMeshPart(const Mesh& mesh, int subMesh, int firstIndex, int indexCount, const Material& material,
+                     const Mat4& toWorld, Vec3 worldCentre, const ShaderValues* parameters = nullptr);
 
     /// Room for quads in world space that are made anew for each camera, valid until the next addition. Neighbours in
     /// the drawing order that share a material become one call.
@@ -115,6 +124,9 @@ private:
     };
 
     void Add(const DrawCall& call, const Mat4& toWorld, int queue, float distance);
+    /// Box from the camera's position, in view space.
+    Bounds InView(const Bounds& worldBounds) const;
+    bool ReachesEdges(const Bounds& inView, float nearest, float farthest, bool bends) const;
     float DistanceTo(Vec3 worldPoint) const;
     PixelRect OutlineOnScreen(const Bounds& worldBounds) const;
     void Sort();

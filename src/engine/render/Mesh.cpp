@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include <cstring>
+#include <optional>
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Bytes.h"
@@ -100,6 +101,7 @@ void Mesh::SetPositions(std::span<const Vec3> positions) {
     }
     Replace(_data.positions, positions);
     _bounds.reset();
+    _stretches.clear();
 }
 
 void Mesh::SetNormals(std::span<const Vec3> normals) {
@@ -129,6 +131,7 @@ void Mesh::SetSubMeshCount(int count) {
     }
     _data.subMeshes.resize(count);
     _gpuIndices.Invalidate();
+    _stretches.clear();
 }
 
 const std::vector<VertexIndex>& Mesh::Triangles(int subMesh) const {
@@ -144,6 +147,54 @@ void Mesh::SetTriangles(std::span<const VertexIndex> indices, int subMesh) {
     }
     SetSubMeshCount(std::max(SubMeshCount(), subMesh + 1));
     Replace(_data.subMeshes[subMesh], indices);
+}
+
+std::span<const TriangleStretch> Mesh::Stretches(int subMesh) const {
+    const std::vector<VertexIndex>& indices = Triangles(subMesh);
+    if (_stretches.empty()) {
+        _stretches.resize(SubMeshCount());
+    }
+    std::vector<TriangleStretch>& stretches = _stretches[subMesh];
+    if (!stretches.empty() || indices.empty()) {
+        return stretches;
+    }
+    /// The box grown by the corners of the triangle from `first`.
+    const auto grownBy = [&](std::optional<Bounds> box, std::size_t first) {
+        for (std::size_t at = first; at < first + 3; ++at) {
+            if (indices[at] >= _data.positions.size()) {
+                continue;
+            }
+            const Vec3 corner = _data.positions[indices[at]];
+            if (box) {
+                box->Include(corner);
+            } else {
+                box = Bounds{corner, Vec3()};
+            }
+        }
+        return box;
+    };
+    const auto tooWide = [](const std::optional<Bounds>& box) {
+        return box && (box->Size().x > TriangleStretch::SPAN || box->Size().z > TriangleStretch::SPAN);
+    };
+
+    TriangleStretch stretch;
+    std::optional<Bounds> box;
+    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+        std::optional<Bounds> grown = grownBy(box, first);
+        const int triangles = stretch.indexCount / 3;
+        if (triangles == TriangleStretch::MOST_TRIANGLES ||
+            (triangles >= TriangleStretch::LEAST_TRIANGLES && tooWide(grown))) {
+            stretch.bounds = box.value_or(Bounds());
+            stretches.push_back(stretch);
+            stretch = {.firstIndex = static_cast<int>(first)};
+            grown = grownBy(std::nullopt, first);
+        }
+        box = grown;
+        stretch.indexCount += 3;
+    }
+    stretch.bounds = box.value_or(Bounds());
+    stretches.push_back(stretch);
+    return stretches;
 }
 
 Bounds Mesh::LocalBounds() const {

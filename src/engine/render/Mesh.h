@@ -37,6 +37,20 @@ struct BlendShape {
     std::vector<ShapeOffset> offsets;  ///< Only the vertices that move.
 };
 
+/// A run of a sub-mesh's triangles, one after another in its list, and the box around them.
+struct TriangleStretch {
+    static constexpr int MOST_TRIANGLES = 64;
+    /// A run with at least `LEAST_TRIANGLES` ends before a triangle that would take its box across or along more
+    /// units than `SPAN`. Short of about 15 units, the stretches of a building beside the track are left out no more
+    /// often than at 30, and take more calls; above 40, more of each lies partly on screen.
+    static constexpr int LEAST_TRIANGLES = 16;
+    static constexpr float SPAN = 30;
+
+    int firstIndex = 0;
+    int indexCount = 0;
+    Bounds bounds;
+};
+
 /// Triangles, in one list for each material that draws them. Seen from the front, corners run clockwise.
 ///
 /// Every array may be replaced at any time, in any order. A vertex array whose length differs from that of the
@@ -76,6 +90,11 @@ public:
     /// The box around the positions.
     Bounds LocalBounds() const;
 
+    /// A sub-mesh's triangles, cut into runs that each lie close together, so that a camera can leave out the runs
+    /// that lie off its screen and draw the rest in their order. Throws `ArgumentRangeError` for a sub-mesh that does
+    /// not exist. Corners that name a missing vertex are left out of the boxes.
+    std::span<const TriangleStretch> Stretches(int subMesh) const;
+
     const std::vector<BoneWeights>& Skin() const { return _data.skin; }
     /// For each bone, the matrix from the mesh's space to that of the bone at rest.
     const std::vector<Mat4>& BindPoses() const { return _data.bindPoses; }
@@ -107,6 +126,7 @@ private:
 
     Data _data;
     mutable std::optional<Bounds> _bounds;
+    mutable std::vector<std::vector<TriangleStretch>> _stretches;  ///< By sub-mesh; none until asked for.
     mutable GpuCopy _gpuVertices{GpuCopy::Kind::Buffer};
     mutable GpuCopy _gpuIndices{GpuCopy::Kind::Buffer};
     mutable std::vector<int> _verticesNeeded;  ///< By each sub-mesh, as of the last upload.

@@ -67,9 +67,57 @@ void Renderer::SubmitMesh(DrawList& list, const Mesh& mesh, const Mat4& toWorld,
     }
     const int count = std::min<int>(mesh.SubMeshCount(), _materials.size());
     for (int subMesh = 0; subMesh < count; ++subMesh) {
-        if (const Material* material = _materials[subMesh].Get()) {
-            list.AddMesh(mesh, subMesh, *material, toWorld, worldBounds.centre, ParametersIfAny(), posed);
+        const Material* material = _materials[subMesh].Get();
+        if (!material) {
+            continue;
         }
+        const Shader* shader = material->GetShader().Get();
+        if (posed || !shader || shader->Settings().displaces || mesh.Stretches(subMesh).size() < 2) {
+            list.AddMesh(mesh, subMesh, *material, toWorld, worldBounds.centre, ParametersIfAny(), posed);
+        } else {
+            SubmitStretchesSeen(list, mesh, subMesh, *material, toWorld, worldBounds);
+        }
+    }
+}
+
+/// Without a GPU, every triangle handed over costs its vertices' shading and clipping even when none of it shows, as
+/// does the side of a long piece of scenery that the camera has passed or looks past. A run of hidden stretches
+/// between two that show is left out only if it is long enough to pay for the second call that it takes.
+void Renderer::SubmitStretchesSeen(DrawList& list, const Mesh& mesh, int subMesh, const Material& material,
+                                   const Mat4& toWorld, const Bounds& worldBounds) const {
+    // Indices. A call costs about what a hundred triangles off screen do.
+    constexpr int LEAST_GAP = 3 * TriangleStretch::MOST_TRIANGLES * 3;
+
+    const std::span<const TriangleStretch> stretches = mesh.Stretches(subMesh);
+    const bool bends = material.GetShader()->Settings().bends;
+    const auto shows = [&](int stretch) {
+        return list.SeesWithinEdges(stretches[stretch].bounds.Transformed(toWorld), bends);
+    };
+    const auto submit = [&](int firstStretch, int endStretch) {
+        const int firstIndex = stretches[firstStretch].firstIndex;
+        const int endIndex = stretches[endStretch - 1].firstIndex + stretches[endStretch - 1].indexCount;
+        list.AddMeshPart(mesh, subMesh, firstIndex, endIndex - firstIndex, material, toWorld, worldBounds.centre,
+                         ParametersIfAny());
+    };
+
+    const int count = static_cast<int>(stretches.size());
+    int runStart = -1;  // The first stretch of the run that will be drawn, once one shows.
+    int gapStart = -1;  // The first of the hidden stretches since the last that shows.
+    for (int stretch = 0; stretch < count; ++stretch) {
+        if (!shows(stretch)) {
+            gapStart = gapStart < 0 ? stretch : gapStart;
+            continue;
+        }
+        if (runStart < 0) {
+            runStart = stretch;
+        } else if (gapStart >= 0 && stretches[stretch].firstIndex - stretches[gapStart].firstIndex >= LEAST_GAP) {
+            submit(runStart, gapStart);
+            runStart = stretch;
+        }
+        gapStart = -1;
+    }
+    if (runStart >= 0) {
+        submit(runStart, gapStart >= 0 ? gapStart : count);
     }
 }
 

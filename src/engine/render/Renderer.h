@@ -44,7 +44,8 @@ protected:
     void WhenDestroyed() override;
 
     bool IsSeen(const DrawList& list, const Bounds& worldBounds) const;
-    /// Each sub-mesh with the material of its slot, if the mesh is seen.
+    /// Each sub-mesh with the material of its slot, if the mesh is seen. Of a mesh that is not posed, only the
+    /// stretches of triangles that can show are drawn, in their order.
     void SubmitMesh(DrawList& list, const Mesh& mesh, const Mat4& toWorld, const Bounds& worldBounds,
                     const PosedVertices* posed = nullptr) const;
     /// Room for that many quads with the first material, or none if nothing of them would be seen.
@@ -56,6 +57,8 @@ protected:
 
 private:
     void LoadMaterials(std::vector<Ref<Material>> materials);
+    void SubmitStretchesSeen(DrawList& list, const Mesh& mesh, int subMesh, const Material& material,
+                             const Mat4& toWorld, const Bounds& worldBounds) const;
 
     std::vector<Ref<Material>> _materials;
     OwnCopies _copies;

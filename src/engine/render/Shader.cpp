@@ -86,6 +86,8 @@ bool ReadPragma(std::istream& words, ShaderSettings& settings) {
         settings.twoSided = true;
     } else if (key == "bends") {
         settings.bends = true;
+    } else if (key == "displaces") {
+        settings.displaces = true;
     } else if (key == "default") {
         ReadDefault(words, settings.defaults);
     } else {

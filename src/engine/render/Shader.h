@@ -31,7 +31,8 @@ struct ShaderSettings {
     BlendMode blend = BlendMode::None;
     DepthMode depth = DepthMode::Write;
     bool twoSided = false;
-    bool bends = false;  ///< Follows the global "_Distort" under a camera that bends the world.
+    bool bends = false;      ///< Follows the global "_Distort" under a camera that bends the world.
+    bool displaces = false;  ///< Its vertex stage moves vertices away from where the mesh has them.
     ShaderValues defaults;
 };
 

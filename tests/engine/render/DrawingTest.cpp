@@ -159,6 +159,77 @@ TEST(Drawing, ChangesToMeshesAndTexturesShowAndBrokenMeshesDoNot) {
     EXPECT_TRUE(Shows(stage.Picture(), 45, 55, BLACK));
 }
 
+/// One stretch of a mesh for each place: squares of side 10 there, one over another, in that colour.
+Ref<Mesh> StretchesAt(const std::vector<std::pair<Vec2, Color32>>& places) {
+    BoxMesh mesh;
+    for (const auto& [centre, color] : places) {
+        for (int square = 0; square < TriangleStretch::MOST_TRIANGLES / 2; ++square) {
+            mesh.AddFace(Vec3(centre, 0), Vec3(10), {0, 0, -1}, color);
+        }
+    }
+    return mesh.Finish();
+}
+
+TEST(Drawing, AStretchEndsWhenFullOrWhenItWouldGrowTooWide) {
+    BoxMesh boxes;
+    for (const auto& [x, squares] : {std::pair(-100, 20), {100, 20}, {0, 100}, {10, 4}}) {
+        for (int square = 0; square < squares; ++square) {
+            boxes.AddFace({static_cast<float>(x), 0, 0}, Vec3(10), {0, 0, -1}, RED);
+        }
+    }
+    const Ref<Mesh> mesh = boxes.Finish();
+    std::vector<int> triangles;
+    int next = 0;
+    for (const TriangleStretch& stretch : mesh->Stretches(0)) {
+        EXPECT_EQ(stretch.firstIndex, next);
+        next += stretch.indexCount;
+        triangles.push_back(stretch.indexCount / 3);
+    }
+    EXPECT_EQ(triangles, (std::vector<int>{40, 40, 64, 64, 64, 16}));
+    EXPECT_EQ(mesh->Stretches(0).back().bounds, Bounds::Between({-5, -5, 0}, {15, 5, 0}));
+}
+
+TEST(Drawing, ALongMeshDrawsOnlyItsStretchesOnScreenYetInTheirOrder) {
+    Stage stage;
+    stage.AddFlatCamera();
+    const Vec2 left(-400, 0);
+    const Vec2 right(400, 0);
+    // Four off screen, red, four off screen, green over the red, and blue half over the edge.
+    const Ref<Mesh> mesh = StretchesAt({{left, RED},
+                                        {left, RED},
+                                        {left, RED},
+                                        {left, RED},
+                                        {{0, 0}, RED},
+                                        {right, RED},
+                                        {right, RED},
+                                        {right, RED},
+                                        {right, RED},
+                                        {{0, 0}, GREEN},
+                                        {{50, 0}, BLUE}});
+    MeshRenderer& shown = stage.Show(mesh, Stage::MaterialOf("Solid"));
+    constexpr int STRETCH = TriangleStretch::MOST_TRIANGLES;
+
+    const Image picture = stage.Picture();
+    EXPECT_TRUE(Shows(picture, 50, 50, GREEN));
+    EXPECT_TRUE(Shows(picture, 98, 50, BLUE));
+    EXPECT_EQ(Graphics::LastFrame().triangles, 3 * STRETCH);
+    EXPECT_EQ(Graphics::LastFrame().draws, 2);
+
+    // Two of the right ones brought on screen leave a gap too short to be worth a second call.
+    std::vector<Vec3> moved = mesh->Positions();
+    const int verticesPerStretch = STRETCH * 2;
+    for (int vertex = 5 * verticesPerStretch; vertex < 7 * verticesPerStretch; ++vertex) {
+        moved[vertex].x -= right.x;
+    }
+    mesh->SetPositions(moved);
+    EXPECT_EQ(Graphics::MeasureFrame().triangles, 7 * STRETCH);
+    EXPECT_EQ(Graphics::MeasureFrame().draws, 1);
+
+    // A shader that moves its vertices could bring any of them on screen.
+    shown.SetSharedMaterial(Stage::MaterialOf("Flag"));
+    EXPECT_EQ(Graphics::MeasureFrame().triangles, 11 * STRETCH);
+}
+
 TEST(Drawing, ABakedPictureKeepsItsPixelsAfterItIsDrawnAndPasted) {
     Stage stage;
     stage.AddFlatCamera();

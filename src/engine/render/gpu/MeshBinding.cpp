@@ -119,11 +119,11 @@ void MeshBinding::DrawMesh(const DrawCall& call) {
         BindPosed(*call.posed);
     }
 
-    std::size_t firstIndex = 0;
+    std::size_t firstIndex = call.firstIndex;
     for (int earlier = 0; earlier < call.subMesh; ++earlier) {
         firstIndex += mesh.Triangles(earlier).size();
     }
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.Triangles(call.subMesh).size(), GL_UNSIGNED_SHORT,
+    glDrawElementsInstanced(GL_TRIANGLES, call.indexCount, GL_UNSIGNED_SHORT,
                             BufferOffset(firstIndex * sizeof(VertexIndex)), call.placementCount);
 }
 
